@@ -1,0 +1,75 @@
+// host/main/main.cc
+//
+// Start-up of the desktop app. No command-line arguments or environment
+// variables of its own are read.
+//
+//   build:  the command bridge with the capability and every facility
+//           (HTTP fetch, notifications, URL opener), the credential store
+//   setup:  the data folder, wrenfield.db, the SQL commands, the window
+//   run:    the GTK event loop until the window is destroyed
+//
+// There is no partial mode: a failure while building or setting up ends the
+// process with its message on standard error, before any command is served
+// (the page can only reach the bridge once the event loop runs).
+#include <gtk/gtk.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "host/bridge/capability.h"
+#include "host/bridge/command_bridge.h"
+#include "host/credentials/credential_commands.h"
+#include "host/credentials/secret_service_store.h"
+#include "host/db/sql_bridge.h"
+#include "host/db/sql_commands.h"
+#include "host/fetch/fetch_commands.h"
+#include "host/fetch/http_fetch.h"
+#include "host/main/app_commands.h"
+#include "host/main/app_identity.h"
+#include "host/main/data_folder.h"
+#include "host/notify/libnotify_notifier.h"
+#include "host/notify/notify_commands.h"
+#include "host/opener/gio_url_opener.h"
+#include "host/opener/opener_commands.h"
+#include "host/shell/main_window.h"
+
+namespace {
+
+using namespace wrenfield;
+using namespace wrenfield::host;
+
+// Blocking bodies run here; database calls still meet one at a time at the
+// connection's lock, so a few threads are enough to keep a slow fetch from
+// holding up the database.
+constexpr unsigned kWorkerThreads = 6;
+
+[[noreturn]] void fatal(const char* stage, const std::string& error) {
+  std::fprintf(stderr, "%s: %s\n", stage, error.c_str());
+  std::exit(1);
+}
+
+}  // namespace
+
+int main() {
+  if (!gtk_init_check(nullptr, nullptr)) fatal("error while building Wrenfield", "cannot open the display");
+
+  CommandBridge bridge(desktopCapability(), kWorkerThreads);
+  bridge.add(fetchCommands(std::make_shared<HttpFetch>(UrlScope::deployment())));
+  bridge.add(notifyCommands(std::make_shared<LibnotifyNotifier>()));
+  bridge.add(openerCommands(std::make_shared<GioUrlOpener>()));
+  bridge.add(credentialCommands(std::make_shared<SecretServiceStore>()));
+  bridge.add(appCommands());
+
+  const char* kSetupFailed = "failed to set up Wrenfield";
+  const std::filesystem::path folder = dataFolderPath();
+  if (Result<void> made = createDataFolder(folder); !made.ok()) fatal(kSetupFailed, made.message());
+  auto database = SqlBridge::open(folder / kDatabaseFileName);
+  if (!database.ok()) fatal(kSetupFailed, database.message());
+  bridge.add(sqlCommands(database.value()));
+
+  MainWindow window(WindowConfig{}, folder / "webview", bridge);
+  bridge.add(window.commands());
+  gtk_main();
+  return 0;
+}
