@@ -1,0 +1,61 @@
+// The loader and the facade against the real engine.wasm.
+import { readFileSync } from 'node:fs';
+import { beforeAll, describe, expect, it } from 'vitest';
+
+import type { Engine } from './engine';
+import { loadEngine } from './engineLoader';
+
+const wasmPath = process.env.WRENFIELD_ENGINE_WASM ?? '';
+
+let engine: Engine;
+beforeAll(async () => {
+  engine = await loadEngine(readFileSync(wasmPath));
+});
+
+describe('Engine', () => {
+  it('answers its version through the typed wrapper and the raw call', () => {
+    expect(engine.version()).toBe('0.1.1');
+    expect(JSON.parse(engine.callText('version', '{}'))).toEqual({ ok: '0.1.1' });
+  });
+
+  it('throws an Error carrying the engine message for an unknown call', () => {
+    const answer = JSON.parse(engine.callText('no_such_call', '{}')) as { error: string };
+    expect(answer.error).toContain('no_such_call');
+    expect(() => engine.call('no_such_call', {})).toThrow(new Error(answer.error));
+  });
+
+  it.each([
+    ['text that is not JSON', '{"a":'],
+    ['an empty text', ''],
+    ['an array instead of an object', '[]'],
+  ])('answers an error for %s', (_case, argsText) => {
+    const answer = JSON.parse(engine.callText('version', argsText)) as Record<string, unknown>;
+    expect(Object.keys(answer)).toEqual(['error']);
+    expect(answer.error).toEqual(expect.any(String));
+  });
+
+  it('passes non-ASCII names and arguments through intact', () => {
+    const answer = JSON.parse(engine.callText('caf\u00e9 \u{1F426}', '{}')) as { error: string };
+    expect(answer.error).toContain('caf\u00e9 \u{1F426}');
+  });
+
+  it('frees what it allocates: a 1 MB argument, hundreds of times', () => {
+    const args = { padding: 'x'.repeat(1 << 20), snowman: '\u2603'.repeat(1000) };
+    const before = engine.memoryBytes;
+    for (let i = 0; i < 300; i++) expect(engine.call('version', args)).toBe('0.1.1');
+    // A leak of even one buffer per call would need over 300 MB.
+    expect(engine.memoryBytes - before).toBeLessThan(64 << 20);
+  });
+});
+
+describe('loadEngine', () => {
+  it('rejects bytes that are not a wasm module', async () => {
+    await expect(loadEngine(new Uint8Array([0, 1, 2, 3]))).rejects.toThrow(WebAssembly.CompileError);
+  });
+
+  it('makes independent engines', async () => {
+    const other = await loadEngine(readFileSync(wasmPath));
+    expect(other).not.toBe(engine);
+    expect(other.version()).toBe(engine.version());
+  });
+});

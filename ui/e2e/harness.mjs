@@ -1,0 +1,159 @@
+// Shared set-up of the end-to-end scripts: a devhost on a fresh data folder
+// and Debian's Chromium driven by playwright-core.
+import { spawn } from 'node:child_process';
+import { accessSync, constants, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { createInterface } from 'node:readline';
+
+import { chromium } from 'playwright-core';
+
+const uiRoot = path.resolve(import.meta.dirname, '..');
+// A generous deadline for the devhost's start line; a failure guard, not a measurement.
+const kDevhostStartDeadlineMs = 30_000;
+const kStartLine = /^http:\/\/127\.0\.0\.1:\d+\/\?key=[0-9a-f]+$/;
+
+export class E2eFailure extends Error {}
+
+export function check(condition, message) {
+  if (!condition) throw new E2eFailure(message);
+}
+
+export function artifactsDir() {
+  return process.env.WRENFIELD_ARTIFACTS ?? path.resolve(uiRoot, '../build/artifacts');
+}
+
+// Starts wrenfield-devhost and resolves with {url, origin, stop} once it has
+// printed its address line.
+export async function startDevhost() {
+  const binary = process.env.WRENFIELD_DEVHOST ?? path.resolve(uiRoot, '../build/native/wrenfield-devhost');
+  try {
+    accessSync(binary, constants.X_OK);
+  } catch {
+    throw new E2eFailure(`no devhost at ${binary} (set WRENFIELD_DEVHOST or build build/native/wrenfield-devhost)`);
+  }
+  const dataDir = mkdtempSync(path.join(tmpdir(), 'wrenfield-e2e-'));
+  const child = spawn(binary, ['--port', '0', '--data-dir', dataDir], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const stop = () => {
+    if (child.exitCode === null && child.signalCode === null) child.kill('SIGTERM');
+    rmSync(dataDir, { recursive: true, force: true });
+  };
+  process.once('exit', stop);
+  try {
+    const url = await firstLine(child);
+    check(kStartLine.test(url), `the devhost printed "${url}" instead of its address line`);
+    return { url, origin: new URL(url).origin, stop };
+  } catch (error) {
+    stop();
+    throw error;
+  }
+}
+
+function firstLine(child) {
+  return new Promise((resolve, reject) => {
+    const lines = createInterface({ input: child.stdout });
+    const deadline = setTimeout(
+      () => reject(new E2eFailure(`the devhost printed no address within ${kDevhostStartDeadlineMs} ms`)),
+      kDevhostStartDeadlineMs,
+    );
+    // The interface goes on reading later lines, so the devhost never blocks on a full pipe.
+    lines.once('line', (line) => {
+      clearTimeout(deadline);
+      resolve(line.trim());
+    });
+    child.once('exit', (code, signal) => {
+      clearTimeout(deadline);
+      reject(new E2eFailure(`the devhost ended before printing its address (code ${code}, signal ${signal})`));
+    });
+    child.once('error', (error) => {
+      clearTimeout(deadline);
+      reject(new E2eFailure(`the devhost could not start: ${error.message}`));
+    });
+  });
+}
+
+function findOnPath(name) {
+  for (const dir of (process.env.PATH ?? '').split(path.delimiter)) {
+    const candidate = path.join(dir, name);
+    try {
+      accessSync(candidate, constants.X_OK);
+      return candidate;
+    } catch {
+      // Not in this folder.
+    }
+  }
+  throw new E2eFailure(`${name} is not on PATH`);
+}
+
+export function launchChromium() {
+  return chromium.launch({
+    executablePath: findOnPath('chromium'),
+    args: [
+      '--headless',
+      '--disable-gpu',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+    ],
+  });
+}
+
+// Opens the page and waits for the UI's start-up outcome line ("ready" or
+// "engine failed"); resolves with the page, its console lines and its
+// uncaught errors (both arrays keep growing).
+export async function openApp(browser, url) {
+  const page = await browser.newPage();
+  const consoleLines = [];
+  const pageErrors = [];
+  page.on('console', (message) => consoleLines.push({ type: message.type(), text: message.text() }));
+  page.on('pageerror', (error) => pageErrors.push(error.message));
+  const started = page.waitForEvent('console', {
+    predicate: (m) => /^wrenfield: (ready|engine failed)/.test(m.text()),
+  });
+  await page.goto(url);
+  try {
+    await started;
+  } catch {
+    throw new E2eFailure(`the page never reported its start-up:\n  ${problemsOf({ consoleLines, pageErrors }).join('\n  ')}`);
+  }
+  return { page, consoleLines, pageErrors };
+}
+
+// The first console line of a page opened by openApp that matches `pattern`,
+// logged already or still to come.
+export async function consoleLine({ page, consoleLines }, pattern) {
+  const logged = consoleLines.find((line) => pattern.test(line.text));
+  if (logged) return logged.text;
+  const message = await page.waitForEvent('console', { predicate: (m) => pattern.test(m.text()) });
+  return message.text();
+}
+
+// Uncaught errors, console errors and policy reports of a page opened by openApp.
+export function problemsOf({ consoleLines, pageErrors }) {
+  return [
+    ...pageErrors.map((message) => `page error: ${message}`),
+    ...consoleLines
+      .filter((line) => line.type === 'error' || /Content Security Policy/i.test(line.text))
+      .map((line) => `console ${line.type}: ${line.text}`),
+  ];
+}
+
+// Runs `body` with a devhost and a browser, reporting a failure clearly and
+// setting the exit code; both are stopped however the body ends.
+export async function runWithDevhost(name, body) {
+  let devhost;
+  let browser;
+  try {
+    devhost = await startDevhost();
+    browser = await launchChromium();
+    await body({ devhost, browser });
+  } catch (error) {
+    const detail = error instanceof E2eFailure ? error.message : (error?.stack ?? String(error));
+    console.error(`${name}: FAILED: ${detail}`);
+    process.exitCode = 1;
+  } finally {
+    await browser?.close();
+    devhost?.stop();
+  }
+}

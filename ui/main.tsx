@@ -1,0 +1,55 @@
+// Start-up of the page: mark the platform, listen to the host, start the
+// engine, begin the database round trip and mount the first screen.
+import { StrictMode, type ReactNode } from 'react';
+import { createRoot } from 'react-dom/client';
+import engineWasmUrl from 'wrenfield-engine.wasm?url';
+
+import type { Engine } from './core/engine';
+import { loadEngine } from './core/engineLoader';
+import { invoke, toError, type Invoke } from './core/hostBridge';
+import { installHostEvents } from './core/hostEvents';
+import { registerCloseHandler } from './shell/closeHandler';
+import { probeDatabase } from './shell/databaseProbe';
+import { FirstScreen } from './shell/FirstScreen';
+import { markPlatform } from './shell/platformMark';
+import { StartFailure } from './shell/StartFailure';
+import { readyLine } from './shell/startupLog';
+import './styles/app.css';
+
+declare global {
+  interface Window {
+    // For end-to-end tests and the developer tools.
+    __wrenfield?: { invoke: Invoke; engine: Engine };
+  }
+}
+
+function mount(screen: ReactNode): void {
+  const container = document.getElementById('root');
+  if (!container) throw new Error('The page has no root element');
+  createRoot(container).render(<StrictMode>{screen}</StrictMode>);
+}
+
+async function start(): Promise<void> {
+  markPlatform(document.documentElement, navigator);
+  installHostEvents(window);
+  registerCloseHandler();
+
+  let engine: Engine;
+  let engineVersion: string;
+  try {
+    engine = await loadEngine(new URL(engineWasmUrl, window.location.href));
+    engineVersion = engine.version();
+  } catch (error) {
+    const message = toError(error).message;
+    console.error(`wrenfield: engine failed: ${message}`);
+    mount(<StartFailure message={message} />);
+    return;
+  }
+  window.__wrenfield = { invoke, engine };
+
+  const probe = probeDatabase(invoke);
+  void probe.then((outcome) => console.log(readyLine(engineVersion, outcome)));
+  mount(<FirstScreen engineVersion={engineVersion} probe={probe} />);
+}
+
+void start();

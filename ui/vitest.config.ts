@@ -1,0 +1,14 @@
+// Unit tests run in node against the real engine.wasm named by the build paths.
+import { defineConfig } from 'vitest/config';
+
+import { engineWasmPath, viteCacheDir } from './buildPaths.ts';
+
+export default defineConfig({
+  cacheDir: viteCacheDir,
+  test: {
+    environment: 'node',
+    include: ['**/*.test.{ts,tsx}'],
+    exclude: ['node_modules/**'],
+    env: { WRENFIELD_ENGINE_WASM: engineWasmPath },
+  },
+});
