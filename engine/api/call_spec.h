@@ -1,0 +1,30 @@
+// engine/api/call_spec.h
+//
+// One entry of the call table: a name, the names of its arguments (for
+// listing and for error texts) and the function that decodes the arguments,
+// calls the subsystem and encodes its answer. Entries hold no rules of their
+// own; a rule that shows up here belongs in its subsystem.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+#include "engine/api/session.h"
+#include "engine/base/result.h"
+#include "engine/json/json.h"
+
+namespace wrenfield::api {
+
+using CallFn = Result<json::Json> (*)(Session& session, const json::Json& args);
+
+struct CallSpec {
+  std::string_view name;
+  std::span<const std::string_view> argNames;
+  CallFn run;
+};
+
+// Each subsystem contributes its entries through one function.
+std::span<const CallSpec> metaCalls();
+
+}  // namespace wrenfield::api
