@@ -1,6 +1,8 @@
 # Toolchain for engine.wasm: clang 14 targeting wasm32-wasi with Debian's
 # wasi-libc and libc++ (no exceptions, no threads).
-set(CMAKE_SYSTEM_NAME WASI)
+# CMake 3.25 has no WASI platform file; Generic with our own flags is enough.
+set(CMAKE_SYSTEM_NAME Generic)
+set(WRENFIELD_WASM ON)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 set(CMAKE_C_COMPILER clang-14)
 set(CMAKE_CXX_COMPILER clang++-14)
