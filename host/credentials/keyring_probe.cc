@@ -4,6 +4,7 @@
 #include <libsecret/secret.h>
 
 #include "host/credentials/credential_store.h"
+#include "host/credentials/token_attributes.h"
 
 namespace wrenfield::host::testing {
 namespace {
@@ -19,13 +20,6 @@ const SecretSchema* otherProgramsSchema() {
     return s;
   }();
   return &schema;
-}
-
-GHashTable* newTokenAttributes() {
-  GHashTable* attributes = g_hash_table_new(g_str_hash, g_str_equal);
-  g_hash_table_insert(attributes, const_cast<char*>("service"), const_cast<char*>(kCredentialService));
-  g_hash_table_insert(attributes, const_cast<char*>("account"), const_cast<char*>(kCredentialAccount));
-  return attributes;
 }
 
 SecretService* openService() {

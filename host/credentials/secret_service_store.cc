@@ -20,6 +20,7 @@
 #define SECRET_API_SUBJECT_TO_CHANGE
 #include <libsecret/secret.h>
 
+#include "host/credentials/token_attributes.h"
 #include "host/credentials/utf16_length.h"
 
 namespace wrenfield::host {
@@ -45,13 +46,6 @@ const SecretSchema* tokenSchema() {
     return s;
   }();
   return &schema;
-}
-
-GHashTable* newTokenAttributes() {
-  GHashTable* attributes = g_hash_table_new(g_str_hash, g_str_equal);
-  g_hash_table_insert(attributes, const_cast<char*>("service"), const_cast<char*>(kCredentialService));
-  g_hash_table_insert(attributes, const_cast<char*>("account"), const_cast<char*>(kCredentialAccount));
-  return attributes;
 }
 
 // One conversation with the Secret Service, from reaching it to closing the
@@ -179,6 +173,13 @@ Result<void> SecretServiceStore::clearToken() {
     if (!secret_item_delete_sync(itemAt(node), nullptr, nullptr)) return fail(kRemoveFailed);
   }
   return {};
+}
+
+GHashTable* newTokenAttributes() {
+  GHashTable* attributes = g_hash_table_new(g_str_hash, g_str_equal);
+  g_hash_table_insert(attributes, const_cast<char*>("service"), const_cast<char*>(kCredentialService));
+  g_hash_table_insert(attributes, const_cast<char*>("account"), const_cast<char*>(kCredentialAccount));
+  return attributes;
 }
 
 }  // namespace wrenfield::host
