@@ -91,8 +91,9 @@ class Json {
   std::optional<double> getNumber(std::string_view key) const;
   std::optional<bool> getBool(std::string_view key) const;
 
-  // Sets member `key`: an existing member keeps its position, a new one goes
-  // last. REQUIRES: isObject().
+  // Sets member `key`: an existing member keeps its position; a new one goes
+  // where JavaScript would put it (last, or among the array-index keys,
+  // which lead in numeric order). REQUIRES: isObject().
   void set(std::string key, Json value);
   // Appends an element. REQUIRES: isArray().
   void push(Json value);
@@ -136,5 +137,14 @@ inline Json::Json(Object members) : value_(std::move(members)) {}
 inline Json Json::array() { return Json(Array{}); }
 inline Json Json::object() { return Json(Object{}); }
 inline void Json::push(Json value) { asArray().push_back(std::move(value)); }
+
+// Whether `key` is an array index as JavaScript defines it ("0", "7",
+// "4294967294"; not "07", "-1" or "4294967295"): JavaScript objects list
+// such keys first, in numeric order, before the others in insertion order,
+// and JSON.stringify writes them in that order.
+bool isArrayIndexKey(std::string_view key);
+// Puts the members of an object without repeated keys in JavaScript's
+// order: array-index keys first by number, the rest as they were.
+void orderMembersAsJavaScript(Object& members);
 
 }  // namespace wrenfield::json

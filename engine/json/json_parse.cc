@@ -152,6 +152,7 @@ class Parser {
       }
     }
     foldRepeatedKeys(members);
+    orderMembersAsJavaScript(members);
     out = Json(std::move(members));
     return true;
   }

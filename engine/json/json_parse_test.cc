@@ -128,6 +128,24 @@ TEST(ParseJson, RepeatedKeyKeepsFirstPlaceAndLastValue) {
   EXPECT_EQ(show(text), want);
 }
 
+TEST(ParseJson, ArrayIndexKeysLeadInNumericOrderAsInJavaScript) {
+  struct Case {
+    const char* text;
+    const char* want;
+  };
+  const Case cases[] = {
+      {R"({"b":1,"10":2,"a":3,"2":4})", R"({"2":4,"10":2,"b":1,"a":3})"},
+      {R"({"x":1,"0":2,"0":3})", R"({"0":3,"x":1})"},
+      // Not indices: leading zero, sign, beyond 2^32 - 2, fraction.
+      {R"({"b":1,"07":2,"-1":3,"4294967295":4,"1.5":5,"4294967294":6})",
+       R"({"4294967294":6,"b":1,"07":2,"-1":3,"4294967295":4,"1.5":5})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(show(c.text), c.want);
+  }
+}
+
 TEST(ParseJson, NumbersAreDoubles) {
   Result<Json> parsed = parseJson("[-0, 9007199254740993, 0.1]");
   ASSERT_TRUE(parsed.ok());

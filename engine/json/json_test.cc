@@ -59,6 +59,14 @@ TEST(Json, SetReplacesInPlaceAndAppendsNewKeys) {
   EXPECT_EQ(list.asArray()[1].getNumber("b"), 2.0);
 }
 
+TEST(Json, SetPlacesArrayIndexKeysAsJavaScriptDoes) {
+  Json object = Json::object();
+  for (const char* key : {"b", "10", "a", "2", "0"}) object.set(key, 1);
+  std::string keys;
+  for (const Member& m : object.asObject()) keys += m.key + " ";
+  EXPECT_EQ(keys, "0 2 10 b a ");
+}
+
 TEST(Json, EqualityFollowsJavaScriptValues) {
   EXPECT_EQ(Json(0.0), Json(-0.0));
   EXPECT_NE(Json(1), Json("1"));

@@ -128,16 +128,18 @@ std::optional<double> readJsonNumber(std::string_view text) {
     return negative ? -magnitude : magnitude;
   }
 
+  // The sign is applied afterwards: wasi-libc's strtod rounds some negative
+  // subnormals (-2.4703282292062328e-324) to -0 where the magnitude rounds
+  // correctly to 5e-324.
   std::string plain;
   plain.reserve(integer.size() + fraction.size() + 24);
-  if (negative) plain += '-';
   plain += integer;
   plain += fraction;
   plain += 'e';
   plain += std::to_string(exponent);
-  const double value = std::strtod(plain.c_str(), nullptr);
-  if (std::isinf(value)) return std::nullopt;
-  return value;
+  const double magnitude = std::strtod(plain.c_str(), nullptr);
+  if (std::isinf(magnitude)) return std::nullopt;
+  return negative ? -magnitude : magnitude;
 }
 
 }  // namespace wrenfield::json
