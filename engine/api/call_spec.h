@@ -26,5 +26,10 @@ struct CallSpec {
 
 // Each subsystem contributes its entries through one function.
 std::span<const CallSpec> metaCalls();
+std::span<const CallSpec> testCalls();          // test.setNow, test.queueIds, test.setNodeId
+std::span<const CallSpec> clockCalls();         // parseHlc, formatHlc, isValidHlc, compareHlc, clock.*
+std::span<const CallSpec> fieldRuleCalls();     // isValidFieldValue, isValidDue, paletteColour, palette
+std::span<const CallSpec> derivedRuleCalls();   // isProjectDeleted, isProjectArchived, isPageDeleted
+std::span<const CallSpec> materializerCalls();  // materializer.*, pruneSuperseded
 
 }  // namespace wrenfield::api

@@ -14,7 +14,8 @@ namespace {
 
 std::vector<CallSpec> buildTable() {
   std::vector<CallSpec> table;
-  for (auto part : {metaCalls()}) table.insert(table.end(), part.begin(), part.end());
+  for (auto part : {metaCalls(), testCalls(), clockCalls(), fieldRuleCalls(), derivedRuleCalls(),
+                    materializerCalls()}) table.insert(table.end(), part.begin(), part.end());
   std::sort(table.begin(), table.end(), [](const CallSpec& a, const CallSpec& b) { return a.name < b.name; });
   return table;
 }

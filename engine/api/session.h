@@ -1,21 +1,50 @@
 // engine/api/session.h
 //
-// One engine session: what the call table's stateful calls act on. The
-// embedder (the wasm module, the command-line tool) owns one session and its
-// platform for as long as it runs. Not thread-safe: calls come one at a time.
+// One engine session: what the call table's stateful calls act on — the
+// clock and the materializer of one open database. The embedder (the wasm
+// module, the command-line tool) owns one session and its platform for as
+// long as it runs. Everything in the session reads time and ids through a
+// ScriptedPlatform over the embedder's platform, which the test.* calls can
+// fix. Not thread-safe: calls come one at a time.
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "engine/api/scripted_platform.h"
 #include "engine/platform/platform.h"
+
+namespace wrenfield::data {
+class HybridClock;
+class Materializer;
+}  // namespace wrenfield::data
 
 namespace wrenfield::api {
 
 class Session {
  public:
-  explicit Session(Platform& platform) : platform_(platform) {}
-  Platform& platform() { return platform_; }
+  // REQUIRES: `real` outlives the session.
+  explicit Session(Platform& real);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  Platform& platform() { return scripted_; }
+  ScriptedPlatform& scripted() { return scripted_; }
+
+  // The session's clock; made on first use with a fresh node id from
+  // platform().newUuid() (a queued id, when a test has lined one up).
+  data::HybridClock& clock();
+  // A fresh clock (lastMs 0, counter 0) with this node id.
+  // REQUIRES: data::isValidNodeId(nodeId).
+  void resetClock(std::string nodeId);
+
+  data::Materializer& materializer() { return *materializer_; }
 
  private:
-  Platform& platform_;
+  ScriptedPlatform scripted_;
+  std::unique_ptr<data::HybridClock> clock_;
+  std::unique_ptr<data::Materializer> materializer_;
 };
 
 }  // namespace wrenfield::api

@@ -7,17 +7,29 @@
 //   answer = wf_call(name, nameLen, args, argsLen)
 //   len = wf_answer_len()                  read len bytes at answer
 //   wf_free(ptr)
+//   answer = wf_fold(text, textLen, rows)  folds the JSON text of an array of
+//                                          changes (rows = 0) or stored rows
+//                                          (rows = 1): {"ok":null} | {"error"}
+//   answer = wf_changed()                  the records rebuilt since the last
+//                                          report, as materializer.add answers
 //
-// The answer stays valid until the next wf_call. One session lives for the
+// wf_fold reads the changes where they lie instead of through the call
+// table's parse of the arguments; a whole change log is hundreds of
+// megabytes. wf_fold then wf_changed answers what materializer.add (or
+// .addRows) would. An answer stays valid until the next call of any of the
+// three. One session lives for the
 // life of the module, as the page keeps one engine.
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "engine/api/call_table.h"
+#include "engine/api/calls_materializer.h"
 #include "engine/wasm/wasm_platform.h"
 
 #define WRENFIELD_EXPORT(name) extern "C" __attribute__((export_name(name)))
+
+constexpr size_t kFoldBytesPerTextByte = 3;
 
 namespace {
 
@@ -50,3 +62,22 @@ const char* wf_call(const char* name, size_t nameLength, const char* args, size_
 }
 
 WRENFIELD_EXPORT("wf_answer_len") size_t wf_answer_len() { return lastAnswer().size(); }
+
+WRENFIELD_EXPORT("wf_fold") const char* wf_fold(const char* text, size_t length, int rows) {
+  // Folding needs about kFoldBytesPerTextByte bytes of memory per byte of
+  // text. Taking it in one step grows linear memory once; growing it in
+  // many small steps replaces the page's view of memory each time, which
+  // costs more than the fold.
+  // (Through a volatile, or the compiler drops the unused allocation.)
+  void* volatile reserved = std::malloc(length * kFoldBytesPerTextByte);
+  std::free(reserved);
+  lastAnswer() = wrenfield::api::foldTextAnswer(session(), std::string_view(text, length),
+                                                rows ? wrenfield::api::FoldInput::kRows
+                                                     : wrenfield::api::FoldInput::kChanges);
+  return lastAnswer().data();
+}
+
+WRENFIELD_EXPORT("wf_changed") const char* wf_changed() {
+  lastAnswer() = wrenfield::api::changedRecordsAnswer(session());
+  return lastAnswer().data();
+}
