@@ -1,7 +1,8 @@
-// Unit tests run in node against the real engine.wasm named by the build paths.
+// Unit tests run in node against the real engine.wasm (and, for the
+// differential tests, the native engine tool) named by the build paths.
 import { defineConfig } from 'vitest/config';
 
-import { engineWasmPath, viteCacheDir } from './buildPaths.ts';
+import { engineToolPath, engineWasmPath, viteCacheDir } from './buildPaths.ts';
 
 export default defineConfig({
   cacheDir: viteCacheDir,
@@ -9,6 +10,6 @@ export default defineConfig({
     environment: 'node',
     include: ['**/*.test.{ts,tsx}'],
     exclude: ['node_modules/**'],
-    env: { WRENFIELD_ENGINE_WASM: engineWasmPath },
+    env: { WRENFIELD_ENGINE_WASM: engineWasmPath, WRENFIELD_ENGINE_TOOL: engineToolPath },
   },
 });

@@ -6,6 +6,8 @@
 // page. Not re-entrant: the answer buffer is reused by the next call, which
 // the page's single thread guarantees is not running yet.
 
+import type { Change, RecordsReport, RecordsState } from './entities';
+
 // What engine.wasm exports besides `_initialize`, which the loader runs.
 export interface EngineExports {
   memory: WebAssembly.Memory;
@@ -61,5 +63,16 @@ export class Engine {
   // The product version the engine was built as, e.g. "0.1.1".
   version(): string {
     return this.call<string>('version');
+  }
+
+  // Folds changes into the session's materializer (in any order, duplicates
+  // and invalid changes welcome) and reports the records this rebuilt.
+  materializerAdd(changes: readonly Change[]): RecordsReport {
+    return this.call<RecordsReport>('materializer.add', { changes });
+  }
+
+  // Every folded record of the session's materializer, all five maps.
+  materializerState(): RecordsState {
+    return this.call<RecordsState>('materializer.state');
   }
 }
