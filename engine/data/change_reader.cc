@@ -188,22 +188,25 @@ class ElementReader {
   // without white space: one comparison reads each key. On any other text
   // it gives up, and the members are read one by one.
   bool readCompactMembers() {
-    constexpr std::string_view kStringKeys[] = {"{\"hlc\":", ",\"entity\":", ",\"id\":", ",\"field\":"};
-    ValueToken* const slots[] = {&hlc_, &entity_, &id_, &field_};
-    for (std::size_t i = 0; i < std::size(kStringKeys); ++i) {
-      if (!cursor_.consume(kStringKeys[i]) || cursor_.atEnd() || cursor_.peek() != '"' ||
-          !cursor_.scanString(*slots[i])) {
-        return false;
-      }
+    if (!compactString("{\"hlc\":", hlc_) || !compactString(",\"entity\":", entity_) ||
+        !compactString(",\"id\":", id_) || !compactString(",\"field\":", field_)) {
+      return false;
     }
     const bool rows = form_ == ChangeTextForm::kRows;
-    if (!cursor_.consume(rows ? ",\"value_json\":" : ",\"value\":") || !cursor_.scanValue(value_, kMemberDepth)) {
+    if (!(rows ? cursor_.consume(",\"value_json\":") : cursor_.consume(",\"value\":")) ||
+        !cursor_.scanValue(value_, kMemberDepth)) {
       return false;
     }
     hasValue_ = true;
     ValueToken synced;
     if (rows && cursor_.consume(",\"synced\":") && !cursor_.scanValue(synced, kMemberDepth)) return false;
     return cursor_.consume("}");
+  }
+
+  // The key `key` (with the comma or brace before it) and a string value.
+  template <std::size_t N>
+  bool compactString(const char (&key)[N], ValueToken& value) {
+    return cursor_.consume(key) && !cursor_.atEnd() && cursor_.peek() == '"' && cursor_.scanString(value);
   }
 
   static void decodeMember(const ValueToken& token, std::string& scratch, std::optional<std::string_view>& out) {

@@ -225,28 +225,35 @@ bool isTimeOfDay(std::string_view text) {
   return hours <= 23 && minutes <= 59;
 }
 
+bool acceptsString(const FieldSpec& spec, std::string_view text) {
+  switch (spec.accepts) {
+    case Accepts::kNonEmptyString: return !text.empty();
+    case Accepts::kString:
+    case Accepts::kNullOrString: return true;
+    case Accepts::kBoundedString:
+    case Accepts::kNullOrBoundedString: return fitsUnits(text, spec.maxUnits);
+    case Accepts::kPageContent: return fitsPageContent(text);
+    case Accepts::kBoolean:
+    case Accepts::kPriority:
+    case Accepts::kNullOrDue:
+    case Accepts::kNullOrFiniteNumber: return false;
+  }
+  return false;
+}
+
 bool accepts(const FieldSpec& spec, const Json& value) {
+  if (value.isString()) return acceptsString(spec, value.asString());
   switch (spec.accepts) {
     case Accepts::kNonEmptyString:
-      return value.isString() && !value.asString().empty();
     case Accepts::kString:
-      return value.isString();
-    case Accepts::kNullOrString:
-      return value.isNull() || value.isString();
-    case Accepts::kBoolean:
-      return value.isBool();
-    case Accepts::kPriority:
-      return isPriority(value);
-    case Accepts::kNullOrDue:
-      return value.isNull() || isValidDue(value);
-    case Accepts::kNullOrFiniteNumber:
-      return value.isNull() || isFiniteNumber(value);
     case Accepts::kBoundedString:
-      return value.isString() && fitsUnits(value.asString(), spec.maxUnits);
-    case Accepts::kNullOrBoundedString:
-      return value.isNull() || (value.isString() && fitsUnits(value.asString(), spec.maxUnits));
-    case Accepts::kPageContent:
-      return value.isString() && fitsPageContent(value.asString());
+    case Accepts::kPageContent: return false;
+    case Accepts::kNullOrString:
+    case Accepts::kNullOrBoundedString: return value.isNull();
+    case Accepts::kBoolean: return value.isBool();
+    case Accepts::kPriority: return isPriority(value);
+    case Accepts::kNullOrDue: return value.isNull() || isValidDue(value);
+    case Accepts::kNullOrFiniteNumber: return value.isNull() || isFiniteNumber(value);
   }
   return false;
 }
@@ -290,6 +297,14 @@ bool isValidFieldValue(EntityKind kind, std::string_view field, const Json& valu
   const KindTable& table = tableOf(kind);
   const int i = fieldIndex(table, field);
   return i >= 0 && accepts(table.specs[static_cast<std::size_t>(i)], value);
+}
+
+bool isValidFieldValue(EntityKind kind, std::size_t fieldIndex, const Json& value) {
+  return accepts(tableOf(kind).specs[fieldIndex], value);
+}
+
+bool isValidFieldString(EntityKind kind, std::size_t fieldIndex, std::string_view text) {
+  return acceptsString(tableOf(kind).specs[fieldIndex], text);
 }
 
 bool isValidFieldValue(std::string_view entity, std::string_view field, const Json& value) {

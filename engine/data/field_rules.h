@@ -6,6 +6,7 @@
 // or pulled from another device. Character counts are UTF-16 code units.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -35,6 +36,12 @@ std::span<const std::string_view> identifyingFields(EntityKind kind);
 bool isValidFieldValue(EntityKind kind, std::string_view field, const json::Json& value);
 // The same with the entity named as in a change; unknown kinds are invalid.
 bool isValidFieldValue(std::string_view entity, std::string_view field, const json::Json& value);
+// The same for the field at `fieldIndex` in fieldsOf(kind), for callers that
+// resolved the name once. REQUIRES: fieldIndex < fieldsOf(kind).size().
+bool isValidFieldValue(EntityKind kind, std::size_t fieldIndex, const json::Json& value);
+// The same for a string value given as its text, so that a reader of JSON
+// text need not build a json::Json of every string.
+bool isValidFieldString(EntityKind kind, std::size_t fieldIndex, std::string_view text);
 
 // A task's due: {date "NNNN-NN-NN", time null|"HH:MM", recurrence null|object,
 // endTime absent|null|"HH:MM" after a string time}.

@@ -154,6 +154,15 @@ TEST(FieldRulesTest, AcceptsExactlyTheValuesEachFieldAllows) {
     SCOPED_TRACE(std::string(c.entity) + "." + std::string(c.field) + " " +
                  (c.value.isString() ? c.value.asString().substr(0, 40) : std::string()));
     EXPECT_EQ(isValidFieldValue(c.entity, c.field, c.value), c.accepted);
+    // A field resolved once, and a string given as its text, are judged alike.
+    const std::optional<EntityKind> kind = parseEntityKind(c.entity);
+    const FieldRule* rule = kind ? findField(*kind, c.field) : nullptr;
+    if (rule == nullptr) continue;
+    const auto index = static_cast<std::size_t>(rule - fieldsOf(*kind).data());
+    EXPECT_EQ(isValidFieldValue(*kind, index, c.value), c.accepted);
+    if (c.value.isString()) {
+      EXPECT_EQ(isValidFieldString(*kind, index, c.value.asString()), c.accepted);
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 // a byte that is not UTF-8, may be part of a node id.
 #include "engine/data/hlc.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstring>
 
@@ -21,6 +22,11 @@ constexpr std::size_t kMsDigits = 13;
 constexpr std::size_t kCounterDigits = 4;
 constexpr std::size_t kCounterAt = kMsDigits + 1;
 constexpr std::size_t kNodeIdAt = kCounterAt + kCounterDigits + 1;
+static_assert(kNodeIdAt == kHlcNodeIdAt);
+constexpr std::size_t kWordDigits = 8;
+// 10 to the power of the millisecond digits after the first word.
+constexpr int64_t kLowMsSpan = 100000;
+static_assert(std::endian::native == std::endian::little, "digits are read as little-endian words");
 
 // The number written by `count` ASCII digits at `at`; -1 when one is not a digit.
 int64_t readDigits(std::string_view text, std::size_t at, std::size_t count) {
@@ -33,14 +39,28 @@ int64_t readDigits(std::string_view text, std::size_t at, std::size_t count) {
   return value;
 }
 
+// The number written by the eight ASCII digits at `at`, all converted at
+// once in one 64-bit word (first digit in the lowest byte); -1 when one is
+// not a digit.
+int64_t readWordOfDigits(std::string_view text, std::size_t at) {
+  uint64_t word;
+  std::memcpy(&word, text.data() + at, sizeof word);
+  // Every byte is 0x30..0x39: its high nibble is 3, and adding 6 keeps it 3.
+  constexpr uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0;
+  constexpr uint64_t kZeros = 0x3030303030303030;
+  if ((word & kHighNibbles) != kZeros || ((word + 0x0606060606060606) & kHighNibbles) != kZeros) return -1;
+  word -= kZeros;
+  word = (word * 10 + (word >> 8)) & 0x00FF00FF00FF00FF;
+  word = (word * 100 + (word >> 16)) & 0x0000FFFF0000FFFF;
+  word = (word * 10000 + (word >> 32)) & 0xFFFFFFFF;
+  return static_cast<int64_t>(word);
+}
+
 bool scan(std::string_view text, Hlc& out) {
-  if (text.size() <= kNodeIdAt || text[kMsDigits] != '-' || text[kNodeIdAt - 1] != '-') return false;
-  const int64_t ms = readDigits(text, 0, kMsDigits);
-  const int64_t counter = readDigits(text, kCounterAt, kCounterDigits);
-  if (ms < 0 || counter < 0) return false;
+  if (text.size() <= kNodeIdAt || !scanHlcClock(text, out)) return false;
   const std::string_view nodeId = text.substr(kNodeIdAt);
   if (!isValidNodeId(nodeId)) return false;
-  out = Hlc{ms, static_cast<int>(counter), nodeId};
+  out.nodeId = nodeId;
   return true;
 }
 
@@ -109,6 +129,17 @@ void appendPadded(std::string& out, uint64_t value, std::size_t width) {
 }
 
 }  // namespace
+
+bool scanHlcClock(std::string_view text, Hlc& out) {
+  if (text.size() < kNodeIdAt || text[kMsDigits] != '-' || text[kNodeIdAt - 1] != '-') return false;
+  const int64_t high = readWordOfDigits(text, 0);
+  const int64_t low = readDigits(text, kWordDigits, kMsDigits - kWordDigits);
+  const int64_t counter = readDigits(text, kCounterAt, kCounterDigits);
+  if (high < 0 || low < 0 || counter < 0) return false;
+  out.ms = high * kLowMsSpan + low;
+  out.counter = static_cast<int>(counter);
+  return true;
+}
 
 bool isValidNodeId(std::string_view nodeId) {
   if (nodeId.empty()) return false;

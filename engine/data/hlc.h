@@ -13,6 +13,7 @@
 // unless they fail. Stateless; safe from any thread.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -49,6 +50,13 @@ inline bool isValidHlc(const char* text) { return isValidHlc(std::string_view(te
 
 // One or more characters, none of them a line break.
 bool isValidNodeId(std::string_view nodeId);
+
+// Where the node id begins, after "ddddddddddddd-dddd-".
+inline constexpr std::size_t kHlcNodeIdAt = 19;
+// Reads the part of `text` before the node id into `out.ms` and
+// `out.counter`, leaving `out.nodeId` alone; false when it is not of that
+// form. For readers of many HLCs that check a recurring node id only once.
+bool scanHlcClock(std::string_view text, Hlc& out);
 
 // `ms` padded to 13 digits and `counter` to 4, joined with the node id.
 // REQUIRES: 0 <= ms, 0 <= counter <= kMaxHlcCounter.

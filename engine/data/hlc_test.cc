@@ -36,6 +36,14 @@ TEST(HlcTest, AcceptsOnlyTheFullForm) {
       {" 0000000000000-0000-a", false},
       {"+000000000000-0000-a", false},
       {"000000000000a-0000-a", false},
+      // Each byte of the first eight digits, which are read as one word.
+      {"/000000000000-0000-a", false},
+      {"0:00000000000-0000-a", false},
+      {"00?0000000000-0000-a", false},
+      {"000\xb0" "000000000-0000-a", false},
+      {"0000 00000000-0000-a", false},
+      {"000000;000000-0000-a", false},
+      {"0000000@00000-0000-a", false},
       {"0000000000000-00/0-a", false},
       {"0000000000000-000:-a", false},
       {"\xd9\xa0\xd9\xa0\xd9\xa0\xd9\xa0\xd9\xa0\xd9\xa0\xd9\xa0-0000-a", false},  // Arabic-Indic digits
@@ -73,11 +81,28 @@ TEST(HlcTest, ParsesTheThreeFields) {
   EXPECT_EQ(hlc->counter, 42);
   EXPECT_EQ(hlc->nodeId, kUuid);
 
+  hlc = parseHlc("1234567890123-9876-n");
+  ASSERT_TRUE(hlc.ok());
+  EXPECT_EQ(hlc->ms, 1234567890123);
+  EXPECT_EQ(hlc->counter, 9876);
+
   hlc = parseHlc("9999999999999-9999-x");
   ASSERT_TRUE(hlc.ok());
   EXPECT_EQ(hlc->ms, kMaxHlcMs);
   EXPECT_EQ(hlc->counter, kMaxHlcCounter);
   EXPECT_EQ(hlc->nodeId, "x");
+}
+
+TEST(HlcTest, ScansTheClockWithoutLookingAtTheNodeId) {
+  Hlc clock{0, 0, "kept"};
+  ASSERT_TRUE(scanHlcClock("9876543210987-0042-", clock));
+  EXPECT_EQ(clock.ms, 9876543210987);
+  EXPECT_EQ(clock.counter, 42);
+  EXPECT_EQ(clock.nodeId, "kept");
+  EXPECT_TRUE(scanHlcClock("0000000000000-0000-a\n", clock));
+  EXPECT_FALSE(scanHlcClock("0000000000000-0000", clock));
+  EXPECT_FALSE(scanHlcClock("00000000x0000-0000-a", clock));
+  EXPECT_FALSE(scanHlcClock("0000000000000-00x0-a", clock));
 }
 
 TEST(HlcTest, NamesANonStringValueAsJavaScriptsStringWould) {

@@ -54,10 +54,15 @@ class JsonCursor {
   std::string_view rest() const { return text_.substr(pos_); }
   // Steps over `count` bytes. REQUIRES: count <= rest().size().
   void skip(std::size_t count) { pos_ += count; }
-  // Steps over `literal` when the text goes on with it.
-  bool consume(std::string_view literal) {
-    if (text_.size() - pos_ < literal.size() || !sameText(text_.substr(pos_, literal.size()), literal)) return false;
-    pos_ += literal.size();
+  // Steps over `literal` when the text goes on with it. Taking a literal
+  // lets the comparison be a few fixed-size word loads.
+  template <std::size_t N>
+  bool consume(const char (&literal)[N]) {
+    constexpr std::size_t size = N - 1;
+    if (text_.size() - pos_ < size || !sameText(text_.substr(pos_, size), std::string_view(literal, size))) {
+      return false;
+    }
+    pos_ += size;
     return true;
   }
   // Goes back to an offset seen before.

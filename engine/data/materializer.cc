@@ -11,7 +11,6 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,36 +58,20 @@ std::uint64_t packStamp(const Hlc& hlc) {
   return static_cast<std::uint64_t>(hlc.ms) * kCounterSpan + static_cast<std::uint64_t>(hlc.counter);
 }
 
-// The field rules read a json::Json. A string is handed to them in one Json
-// whose buffer goes back and forth from change to change, rather than in a
-// fresh Json that would allocate for every string past the small-string size.
-class ValueProbe {
- public:
-  // REQUIRES: `text` is a canonical text; done() before the next call.
-  const json::Json& of(std::string_view text) {
-    if (text.front() == '"' && text.find('\\') == std::string_view::npos) {
-      buffer_.assign(text.substr(1, text.size() - 2));
-      probe_ = json::Json(std::move(buffer_));
-    } else {
-      probe_ = valueFromCanonicalText(text);
-    }
-    return probe_;
+// Whether `field` of `kind` takes the value whose canonical text is `text`.
+// A string without escapes is the text between its quotes, so it is judged
+// where it stands rather than copied into a json::Json.
+bool acceptsValueText(EntityKind kind, std::size_t field, std::string_view text) {
+  if (text.front() == '"' && text.find('\\') == std::string_view::npos) {
+    return isValidFieldString(kind, field, text.substr(1, text.size() - 2));
   }
-  void done() {
-    // The probe is ours and not const; only its accessor is.
-    if (probe_.isString()) buffer_ = std::move(const_cast<std::string&>(probe_.asString()));
-  }
-
- private:
-  std::string buffer_;
-  json::Json probe_;
-};
+  return isValidFieldValue(kind, field, valueFromCanonicalText(text));
+}
 
 // Reads HLCs as a packed stamp and an interned node id. Checking the node id
 // is most of the cost of parsing an HLC, and a log holds few distinct ones:
 // when the node id is the one read last (so already known to be valid),
-// only the fixed-width part before it is parsed, by parseHlc itself with a
-// one-character node id standing in.
+// only the fixed-width part before it is read.
 class StampReader {
  public:
   struct Stamp {
@@ -97,14 +80,11 @@ class StampReader {
   };
 
   std::optional<Stamp> read(std::string_view hlc) {
-    if (last_ != StringIndex::kAbsent && hlc.size() > kNodeIdAt &&
-        sameText(hlc.substr(kNodeIdAt), nodes_.text(last_))) {
-      char fixedPart[kNodeIdAt + 1];
-      std::memcpy(fixedPart, hlc.data(), kNodeIdAt);
-      fixedPart[kNodeIdAt] = 'n';
-      const Result<Hlc> parsed = parseHlc(std::string_view(fixedPart, sizeof fixedPart));
-      if (!parsed.ok()) return std::nullopt;
-      return Stamp{packStamp(*parsed), last_};
+    if (last_ != StringIndex::kAbsent && hlc.size() > kHlcNodeIdAt &&
+        sameText(hlc.substr(kHlcNodeIdAt), nodes_.text(last_))) {
+      Hlc clock;
+      if (!scanHlcClock(hlc, clock)) return std::nullopt;
+      return Stamp{packStamp(clock), last_};
     }
     const Result<Hlc> parsed = parseHlc(hlc);
     if (!parsed.ok()) return std::nullopt;
@@ -117,9 +97,6 @@ class StampReader {
   }
 
  private:
-  // "ddddddddddddd-dddd-": where the node id begins.
-  static constexpr std::size_t kNodeIdAt = 19;
-
   StringIndex nodes_;
   std::uint32_t last_ = StringIndex::kAbsent;
 };
@@ -141,6 +118,8 @@ class Materializer::Impl final : public ChangeSink {
     // Stored rows escape their value texts, so each is decoded into the batch.
     if (form == ChangeTextForm::kRows) batchText_.reserve(text.size() / kTextBytesPerValueByte);
     Result<void> read = readChangeText(text, form, batchText_, *this);
+    // Ids read before a fault stay interned, so they get registers too.
+    for (EntityRegisters& table : tables_) table.makeRoom();
     if (read.ok()) {
       values_.reserve(text.size() / kTextBytesPerValueByte);
       applyBatch();
@@ -167,10 +146,11 @@ class Materializer::Impl final : public ChangeSink {
     if (field == EntityRegisters::kNoField) return;
     const std::optional<StampReader::Stamp> hlc = stamps_.read(*change.hlc);
     if (!hlc) return;
-    const bool accepted = isValidFieldValue(
-        *kind, *change.field, change.parsedValue ? *change.parsedValue : probe_.of(change.valueText));
-    if (!change.parsedValue) probe_.done();
-    if (!accepted) return;
+    const std::size_t fieldIndex = static_cast<std::size_t>(field);
+    if (change.parsedValue ? !isValidFieldValue(*kind, fieldIndex, *change.parsedValue)
+                           : !acceptsValueText(*kind, fieldIndex, change.valueText)) {
+      return;
+    }
     batch_.push_back(PendingChange{hlc->stamp, hlc->node, table.intern(*change.id),
                                    change.valueText.data(), static_cast<std::uint32_t>(change.valueText.size()),
                                    *kind, static_cast<std::uint8_t>(field)});
@@ -287,7 +267,6 @@ class Materializer::Impl final : public ChangeSink {
   TextArena batchText_;
   State state_;
   std::vector<ChangedRecord> changed_;
-  ValueProbe probe_;
   ValueMemo memo_;
   std::string lastEntity_;
   std::optional<EntityKind> lastKind_;

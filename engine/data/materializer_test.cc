@@ -229,6 +229,9 @@ TEST(Materializer, MalformedTextFoldsNothing) {
     EXPECT_FALSE(json::parseJson(text).ok() && json::parseJson(text)->isArray());
     EXPECT_EQ(m.state().tasks().size(), 0u);
     EXPECT_EQ(m.state().version(), 0u);
+    // Ids read before the fault fold as usual afterwards.
+    ASSERT_TRUE(m.add("[" + good + "]").ok());
+    EXPECT_EQ(m.state().tasks().size(), 1u);
   }
 }
 
