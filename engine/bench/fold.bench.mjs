@@ -18,6 +18,8 @@
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 
+import { answerText, call, loadEngine, place } from './wasm_engine.mjs';
+
 const kTasks = 100_000;
 const kChangesPerTask = 10;
 const kChanges = kTasks * kChangesPerTask;
@@ -73,62 +75,6 @@ function javascriptFold(text) {
     }
   }
   return records;
-}
-
-// --- engine.wasm, started as ui/core/engineLoader.ts starts it --------------
-
-const kNotImplemented = 52;
-
-async function loadEngine(bytes) {
-  const module = await WebAssembly.compile(bytes);
-  let memory;
-  const collator = new Intl.Collator();
-  const utf16 = new TextDecoder('utf-16le');
-  const units = (pointer, length) => utf16.decode(new Uint8Array(memory.buffer, pointer >>> 0, length * 2));
-  const wasi = {};
-  for (const entry of WebAssembly.Module.imports(module)) {
-    if (entry.module === 'wasi_snapshot_preview1') wasi[entry.name] = () => kNotImplemented;
-  }
-  wasi.random_get = (pointer, length) => {
-    crypto.getRandomValues(new Uint8Array(memory.buffer, pointer >>> 0, length));
-    return 0;
-  };
-  const instance = await WebAssembly.instantiate(module, {
-    wasi_snapshot_preview1: wasi,
-    wrenfield: {
-      now_ms: () => Date.now(),
-      random_fill: (pointer, length) => crypto.getRandomValues(new Uint8Array(memory.buffer, pointer >>> 0, length)),
-      collate: (a, aLength, b, bLength) => Math.sign(collator.compare(units(a, aLength), units(b, bLength))),
-      local_offset_minutes: (ms) => -new Date(ms).getTimezoneOffset() | 0,
-    },
-  });
-  const exports = instance.exports;
-  memory = exports.memory;
-  exports._initialize();
-  return exports;
-}
-
-const encoder = new TextEncoder();
-const decoder = new TextDecoder();
-
-// Copies `text` into the module: one allocation, so memory grows once.
-function place(exports, text) {
-  const capacity = text.length * 3;
-  const pointer = exports.wf_alloc(capacity) >>> 0;
-  const length = encoder.encodeInto(text, new Uint8Array(exports.memory.buffer, pointer, capacity)).written;
-  return { pointer, length };
-}
-
-const answerText = (exports, pointer) =>
-  decoder.decode(new Uint8Array(exports.memory.buffer, pointer >>> 0, exports.wf_answer_len() >>> 0));
-
-function call(exports, name, argsText) {
-  const nameBytes = place(exports, name);
-  const args = place(exports, argsText);
-  const answer = answerText(exports, exports.wf_call(nameBytes.pointer, nameBytes.length, args.pointer, args.length));
-  exports.wf_free(nameBytes.pointer);
-  exports.wf_free(args.pointer);
-  return answer;
 }
 
 const time = (body) => {
