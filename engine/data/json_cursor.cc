@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "engine/json/json_parse.h"
+#include "engine/json/json_scan.h"
 #include "engine/json/number_text.h"
 #include "engine/json/utf.h"
 
@@ -29,14 +30,8 @@ constexpr std::size_t kSurelyFiniteDigits = 300;
 // taken as canonical.
 constexpr std::size_t kKeysCheckedForRepeats = 16;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
+using json::hexUnitAt;
+using json::isAsciiDigit;
 
 // Offset of the first byte in `text` from `from` on that is a quote, a
 // backslash, below U+0020 or non-ASCII; text.size() when there is none.
@@ -60,18 +55,6 @@ inline std::size_t findSpecialByte(std::string_view text, std::size_t from) {
   return at;
 }
 
-// The code unit written as four hex digits at `from`, or -1.
-int hexUnitAt(std::string_view text, std::size_t from) {
-  if (text.size() - from < 4) return -1;
-  int unit = 0;
-  for (std::size_t i = 0; i < 4; ++i) {
-    const int digit = hexValue(text[from + i]);
-    if (digit < 0) return -1;
-    unit = unit * 16 + digit;
-  }
-  return unit;
-}
-
 }  // namespace
 
 bool JsonCursor::scanValue(ValueToken& out, int depth) {
@@ -86,7 +69,7 @@ bool JsonCursor::scanValue(ValueToken& out, int depth) {
     case 'f': out.kind = json::Kind::kBool; word = "false"; break;
     case 'n': out.kind = json::Kind::kNull; word = "null"; break;
     default:
-      if (peek() == '-' || isDigit(peek())) return scanNumber(out);
+      if (peek() == '-' || isAsciiDigit(peek())) return scanNumber(out);
       return failAt(pos_, "expected a value");
   }
   if (!scanLiteral(word)) return false;
@@ -214,9 +197,9 @@ bool JsonCursor::scanNumber(ValueToken& out) {
 
 bool JsonCursor::scanDigits(std::size_t& count) {
   if (atEnd()) return failAtEnd();
-  if (!isDigit(peek())) return failAt(pos_, "invalid number");
+  if (!isAsciiDigit(peek())) return failAt(pos_, "invalid number");
   const std::size_t start = pos_;
-  while (!atEnd() && isDigit(peek())) ++pos_;
+  while (!atEnd() && isAsciiDigit(peek())) ++pos_;
   count = pos_ - start;
   return true;
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/json_scan.h"
 #include "engine/json/number_text.h"
 #include "engine/json/utf.h"
 
@@ -22,14 +23,6 @@ namespace {
 // Objects up to this size are checked for repeated keys pairwise.
 constexpr std::size_t kFewMembers = 16;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 bool hasRepeatedKey(const Object& members) {
   for (std::size_t i = 1; i < members.size(); ++i) {
@@ -97,7 +90,7 @@ class Parser {
       case 'f': return parseLiteral("false", Json(false), out);
       case 'n': return parseLiteral("null", Json(), out);
       default:
-        if (peek() == '-' || isDigit(peek())) return parseNumber(out);
+        if (peek() == '-' || isAsciiDigit(peek())) return parseNumber(out);
         return failAt(pos_, "expected a value");
     }
   }
@@ -226,17 +219,7 @@ class Parser {
     return true;
   }
 
-  // The code unit written as four hex digits at `from`, or -1.
-  int hexUnitAt(std::size_t from) const {
-    if (text_.size() - from < 4) return -1;
-    int unit = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-      const int digit = hexValue(text_[from + i]);
-      if (digit < 0) return -1;
-      unit = unit * 16 + digit;
-    }
-    return unit;
-  }
+  int hexUnitAt(std::size_t from) const { return json::hexUnitAt(text_, from); }
 
   bool parseNumber(Json& out) {
     const std::size_t start = pos_;
@@ -265,8 +248,8 @@ class Parser {
   // One or more digits.
   bool parseDigits() {
     if (atEnd()) return failAtEnd();
-    if (!isDigit(peek())) return failAt(pos_, "invalid number");
-    while (!atEnd() && isDigit(peek())) ++pos_;
+    if (!isAsciiDigit(peek())) return failAt(pos_, "invalid number");
+    while (!atEnd() && isAsciiDigit(peek())) ++pos_;
     return true;
   }
 
