@@ -1,0 +1,20 @@
+# wrenfield_fuzz_target(<name> SOURCES <sources...> [LIBRARIES <targets...>])
+# A libFuzzer target (fuzz preset, clang). The sources of the named library
+# targets are compiled into it, so that everything it reaches carries the
+# fuzzer's coverage and the address sanitizer while the libraries stay plain.
+function(wrenfield_fuzz_target name)
+  cmake_parse_arguments(F "" "" "SOURCES;LIBRARIES" ${ARGN})
+  set(sources ${F_SOURCES})
+  foreach(library ${F_LIBRARIES})
+    get_target_property(library_dir ${library} SOURCE_DIR)
+    get_target_property(library_sources ${library} SOURCES)
+    foreach(source ${library_sources})
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${library_dir})
+      list(APPEND sources ${source})
+    endforeach()
+  endforeach()
+  add_executable(${name} ${sources})
+  target_compile_definitions(${name} PRIVATE WRENFIELD_VERSION="${PROJECT_VERSION}")
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address)
+endfunction()
