@@ -17,8 +17,8 @@
 // table's parse of the arguments; a whole change log is hundreds of
 // megabytes. wf_fold then wf_changed answers what materializer.add (or
 // .addRows) would. An answer stays valid until the next call of any of the
-// three. One session lives for the
-// life of the module, as the page keeps one engine.
+// three. One session lives for the life of the module, as the page keeps
+// one engine.
 #include <cstdlib>
 #include <string>
 #include <string_view>
