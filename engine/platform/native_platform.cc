@@ -35,13 +35,17 @@ int64_t NativePlatform::nowMs() {
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-std::string NativePlatform::newUuid() {
-  unsigned char bytes[16];
+void fillRandomBytes(unsigned char* bytes, size_t count) {
   size_t got = 0;
-  while (got < sizeof bytes) {
-    ssize_t n = getrandom(bytes + got, sizeof bytes - got, 0);
+  while (got < count) {
+    ssize_t n = getrandom(bytes + got, count - got, 0);
     if (n > 0) got += static_cast<size_t>(n);
   }
+}
+
+std::string NativePlatform::newUuid() {
+  unsigned char bytes[16];
+  fillRandomBytes(bytes, sizeof bytes);
   return formatUuidV4(bytes);
 }
 

@@ -6,9 +6,14 @@
 // Thread-safe.
 #pragma once
 
+#include <cstddef>
+
 #include "engine/platform/platform.h"
 
 namespace wrenfield {
+
+// Fills `bytes` from the kernel's random generator (for ids and keys).
+void fillRandomBytes(unsigned char* bytes, size_t count);
 
 class NativePlatform : public Platform {
  public:

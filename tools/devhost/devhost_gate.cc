@@ -1,8 +1,8 @@
 #include "tools/devhost/devhost_gate.h"
 
-#include <sys/random.h>
-
 #include <cctype>
+
+#include "engine/platform/native_platform.h"
 
 namespace wrenfield::devhost {
 namespace {
@@ -29,11 +29,7 @@ DevhostGate::DevhostGate(uint16_t port, std::string key) : port_(port), key_(std
 
 std::string DevhostGate::newKey() {
   unsigned char bytes[32];
-  size_t got = 0;
-  while (got < sizeof bytes) {
-    ssize_t n = getrandom(bytes + got, sizeof bytes - got, 0);
-    if (n > 0) got += static_cast<size_t>(n);
-  }
+  fillRandomBytes(bytes, sizeof bytes);
   static constexpr char kHex[] = "0123456789abcdef";
   std::string key;
   for (unsigned char b : bytes) {
