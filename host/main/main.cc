@@ -19,30 +19,17 @@
 
 #include "host/bridge/capability.h"
 #include "host/bridge/command_bridge.h"
-#include "host/credentials/credential_commands.h"
-#include "host/credentials/secret_service_store.h"
 #include "host/db/sql_bridge.h"
 #include "host/db/sql_commands.h"
-#include "host/fetch/fetch_commands.h"
-#include "host/fetch/http_fetch.h"
-#include "host/main/app_commands.h"
 #include "host/main/app_identity.h"
 #include "host/main/data_folder.h"
-#include "host/notify/libnotify_notifier.h"
-#include "host/notify/notify_commands.h"
-#include "host/opener/gio_url_opener.h"
-#include "host/opener/opener_commands.h"
+#include "host/main/facilities.h"
 #include "host/shell/main_window.h"
 
 namespace {
 
 using namespace wrenfield;
 using namespace wrenfield::host;
-
-// Blocking bodies run here; database calls still meet one at a time at the
-// connection's lock, so a few threads are enough to keep a slow fetch from
-// holding up the database.
-constexpr unsigned kWorkerThreads = 6;
 
 [[noreturn]] void fatal(const char* stage, const std::string& error) {
   std::fprintf(stderr, "%s: %s\n", stage, error.c_str());
@@ -54,12 +41,8 @@ constexpr unsigned kWorkerThreads = 6;
 int main() {
   if (!gtk_init_check(nullptr, nullptr)) fatal("error while building Wrenfield", "cannot open the display");
 
-  CommandBridge bridge(desktopCapability(), kWorkerThreads);
-  bridge.add(fetchCommands(std::make_shared<HttpFetch>(UrlScope::deployment())));
-  bridge.add(notifyCommands(std::make_shared<LibnotifyNotifier>()));
-  bridge.add(openerCommands(std::make_shared<GioUrlOpener>()));
-  bridge.add(credentialCommands(std::make_shared<SecretServiceStore>()));
-  bridge.add(appCommands());
+  CommandBridge bridge(desktopCapability(), kBridgeWorkerThreads);
+  addFacilities(bridge);
 
   const char* kSetupFailed = "failed to set up Wrenfield";
   const std::filesystem::path folder = dataFolderPath();

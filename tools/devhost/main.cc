@@ -23,18 +23,10 @@
 
 #include "host/bridge/capability.h"
 #include "host/bridge/command_bridge.h"
-#include "host/credentials/credential_commands.h"
-#include "host/credentials/secret_service_store.h"
 #include "host/db/sql_bridge.h"
 #include "host/db/sql_commands.h"
-#include "host/fetch/fetch_commands.h"
-#include "host/fetch/http_fetch.h"
-#include "host/main/app_commands.h"
 #include "host/main/app_identity.h"
-#include "host/notify/libnotify_notifier.h"
-#include "host/notify/notify_commands.h"
-#include "host/opener/gio_url_opener.h"
-#include "host/opener/opener_commands.h"
+#include "host/main/facilities.h"
 #include "tools/devhost/devhost_gate.h"
 #include "tools/devhost/devhost_routes.h"
 #include "tools/http_server/http_server.h"
@@ -98,12 +90,8 @@ int main(int argc, char** argv) {
   auto database = host::SqlBridge::open(options.dataDir / host::kDatabaseFileName);
   if (!database.ok()) die("could not open the database: " + database.message());
 
-  host::CommandBridge bridge(host::desktopCapability(), 6);
-  bridge.add(host::fetchCommands(std::make_shared<host::HttpFetch>(host::UrlScope::deployment())));
-  bridge.add(host::notifyCommands(std::make_shared<host::LibnotifyNotifier>()));
-  bridge.add(host::openerCommands(std::make_shared<host::GioUrlOpener>()));
-  bridge.add(host::credentialCommands(std::make_shared<host::SecretServiceStore>()));
-  bridge.add(host::appCommands());
+  host::CommandBridge bridge(host::desktopCapability(), host::kBridgeWorkerThreads);
+  host::addFacilities(bridge);
   bridge.add(host::sqlCommands(database.value()));
 
   std::atomic<const devhost::DevhostGate*> gate = nullptr;
