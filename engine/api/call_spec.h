@@ -31,5 +31,9 @@ std::span<const CallSpec> clockCalls();         // parseHlc, formatHlc, isValidH
 std::span<const CallSpec> fieldRuleCalls();     // isValidFieldValue, isValidDue, paletteColour, palette
 std::span<const CallSpec> derivedRuleCalls();   // isProjectDeleted, isProjectArchived, isPageDeleted
 std::span<const CallSpec> materializerCalls();  // materializer.*, pruneSuperseded
+std::span<const CallSpec> dueLanguageCalls();   // parseTaskInput, parseDue, formatDueLabel, dayNumber, …
+std::span<const CallSpec> recurrenceCalls();    // isValidRecurrence, nextDue, setDueRecurrence, setDueDate
+std::span<const CallSpec> dueEditingCalls();    // setDueTime, setDueEndTime, calendarGrid, pickerKeyAction, …
+std::span<const CallSpec> planningCalls();      // blockRange, layoutTimeline, snapMinutes, planSummary, …
 
 }  // namespace wrenfield::api

@@ -1,0 +1,2 @@
+// engine/api/calls_planning_test.cc
+#include <gtest/gtest.h>

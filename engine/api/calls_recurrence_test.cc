@@ -1,0 +1,2 @@
+// engine/api/calls_recurrence_test.cc
+#include <gtest/gtest.h>
