@@ -35,5 +35,7 @@ std::span<const CallSpec> dueLanguageCalls();   // parseTaskInput, parseDue, for
 std::span<const CallSpec> recurrenceCalls();    // isValidRecurrence, nextDue, setDueRecurrence, setDueDate
 std::span<const CallSpec> dueEditingCalls();    // setDueTime, setDueEndTime, calendarGrid, pickerKeyAction, …
 std::span<const CallSpec> planningCalls();      // blockRange, layoutTimeline, snapMinutes, planSummary, …
+std::span<const CallSpec> taskViewCalls();      // the task views' selectors, orders, groups and counts
+std::span<const CallSpec> notesCalls();         // page tree, page links, the URL finder
 
 }  // namespace wrenfield::api

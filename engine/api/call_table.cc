@@ -15,7 +15,8 @@ namespace {
 std::vector<CallSpec> buildTable() {
   std::vector<CallSpec> table;
   for (auto part : {metaCalls(), testCalls(), clockCalls(), fieldRuleCalls(), derivedRuleCalls(), materializerCalls(),
-                    dueLanguageCalls(), recurrenceCalls(), dueEditingCalls(), planningCalls()})
+                    dueLanguageCalls(), recurrenceCalls(), dueEditingCalls(), planningCalls(), taskViewCalls(),
+                    notesCalls()})
     table.insert(table.end(), part.begin(), part.end());
   std::sort(table.begin(), table.end(), [](const CallSpec& a, const CallSpec& b) { return a.name < b.name; });
   return table;

@@ -1,0 +1,2 @@
+// engine/api/calls_notes_test.cc
+#include <gtest/gtest.h>

@@ -1,0 +1,2 @@
+// engine/api/calls_task_views_test.cc
+#include <gtest/gtest.h>
