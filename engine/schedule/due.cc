@@ -12,9 +12,8 @@ Json makeRecurrence(const RecurrenceFields& fields) {
   rule.set("unit", fields.unit);
   rule.set("interval", fields.interval);
   if (fields.weekdays) {
-    Json days = Json::array();
-    for (int day : *fields.weekdays) days.push(day);
-    rule.set("weekdays", std::move(days));
+    json::Array days(fields.weekdays->begin(), fields.weekdays->end());
+    rule.set("weekdays", Json(std::move(days)));
   }
   if (fields.dayOfMonth) rule.set("dayOfMonth", *fields.dayOfMonth);
   rule.set("fromCompletion", fields.fromCompletion);
