@@ -1,8 +1,210 @@
 // engine/api/calls_due_editing.cc
+//
+// The date picker as calls: the time edits of a due value, the month grid,
+// month arithmetic, the grid's keys, the popup's placement and the English
+// names the picker shows. Refusals of the time edits are the user's
+// messages, answered as {"error"}.
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <utility>
+
 #include "engine/api/call_spec.h"
+#include "engine/api/due_call_args.h"
+#include "engine/shell/calendar_grid.h"
+#include "engine/shell/due_editing.h"
+#include "engine/shell/picker_keys.h"
+#include "engine/shell/picker_labels.h"
+#include "engine/shell/popover_placement.h"
 
 namespace wrenfield::api {
+namespace {
 
-std::span<const CallSpec> dueEditingCalls() { return {}; }
+using json::Json;
+using schedule::CivilDate;
+using schedule::Due;
+using schedule::formatCalendarDate;
+
+constexpr int64_t kLastYear = 9999;
+// Enough months to cross every writable year.
+constexpr int64_t kMaxMonthShift = 12 * (kLastYear + 1);
+
+// Parsed JSON numbers are always finite.
+Result<double> numberMember(const Json& object, std::string_view name) {
+  Result<const Json*> value = argument(object, name);
+  if (!value.ok()) return value.error();
+  if (!(*value)->isNumber()) return fail(quotedName(name) + " must be a number");
+  return (*value)->asNumber();
+}
+
+Result<Json> callSetDueTime(Session&, const Json& args) {
+  Result<std::optional<Due>> due = dueArgument(args);
+  if (!due.ok()) return due.error();
+  Result<std::optional<std::string_view>> time = nullableStringArgument(args, "time");
+  if (!time.ok()) return time.error();
+  Result<CivilDate> today = dateArgument(args, "today");
+  if (!today.ok()) return today.error();
+  Result<std::optional<Due>> timed = shell::setDueTime(*due, *time, *today);
+  if (!timed.ok()) return timed.error();
+  return dueJson(*timed);
+}
+
+Result<Json> callSetDueEndTime(Session&, const Json& args) {
+  Result<Due> due = requiredDueArgument(args);
+  if (!due.ok()) return due.error();
+  Result<std::optional<std::string_view>> endTime = nullableStringArgument(args, "endTime");
+  if (!endTime.ok()) return endTime.error();
+  Result<Due> ranged = shell::setDueEndTime(*due, *endTime);
+  if (!ranged.ok()) return ranged.error();
+  return schedule::dueToJson(*ranged);
+}
+
+Result<Json> callCalendarGrid(Session&, const Json& args) {
+  Result<int64_t> year = integerArgument(args, "year", 0, kLastYear);
+  if (!year.ok()) return year.error();
+  Result<int64_t> month = integerArgument(args, "month", 1, 12);
+  if (!month.ok()) return month.error();
+  const std::optional<shell::CalendarGrid> grid = shell::calendarGrid(*year, static_cast<int>(*month));
+  if (!grid) return fail("the grid of that month holds days before 0000-01-01 or after 9999-12-31");
+  Json weeks = Json::array();
+  for (const auto& week : *grid) {
+    Json row = Json::array();
+    for (const shell::CalendarCell& cell : week) {
+      Json item = Json::object();
+      item.set("date", formatCalendarDate(cell.date));
+      item.set("inMonth", cell.inMonth);
+      row.push(std::move(item));
+    }
+    weeks.push(std::move(row));
+  }
+  return weeks;
+}
+
+Result<Json> callAddMonthsClamped(Session&, const Json& args) {
+  Result<CivilDate> date = dateArgument(args, "date");
+  if (!date.ok()) return date.error();
+  Result<int64_t> n = integerArgument(args, "n", -kMaxMonthShift, kMaxMonthShift);
+  if (!n.ok()) return n.error();
+  const CivilDate moved = schedule::addMonthsClamped(*date, *n);
+  if (!schedule::isWritableDay(schedule::dayNumber(moved)))
+    return fail("the date lies outside 0000-01-01 to 9999-12-31");
+  return Json(formatCalendarDate(moved));
+}
+
+// Modifier flags count only when they are true; the key must be a string.
+Result<shell::KeyPress> keyPressArgument(const Json& args) {
+  Result<const Json*> press = argument(args, "key");
+  if (!press.ok()) return press.error();
+  const std::string* key = (*press)->getString("key");
+  if (!key) return fail("\"key\" must be an object with a string \"key\"");
+  return shell::KeyPress{.key = *key,
+                         .ctrlKey = (*press)->getBool("ctrlKey").value_or(false),
+                         .altKey = (*press)->getBool("altKey").value_or(false),
+                         .metaKey = (*press)->getBool("metaKey").value_or(false)};
+}
+
+std::string_view actionName(shell::PickerAction action) {
+  switch (action) {
+    case shell::PickerAction::kClose: return "close";
+    case shell::PickerAction::kMove: return "move";
+    case shell::PickerAction::kSelect: return "select";
+    case shell::PickerAction::kNone: break;
+  }
+  return "none";
+}
+
+Result<Json> callPickerKeyAction(Session&, const Json& args) {
+  Result<CivilDate> focused = dateArgument(args, "focusedDay");
+  if (!focused.ok()) return focused.error();
+  Result<shell::KeyPress> press = keyPressArgument(args);
+  if (!press.ok()) return press.error();
+  const shell::PickerKeyOutcome outcome = shell::pickerKeyAction(*focused, *press);
+  Json result = Json::object();
+  result.set("action", actionName(outcome.action));
+  if (outcome.action == shell::PickerAction::kMove || outcome.action == shell::PickerAction::kSelect)
+    result.set("date", formatCalendarDate(outcome.date));
+  return result;
+}
+
+Result<shell::Rect> triggerArgument(const Json& args) {
+  Result<const Json*> trigger = argument(args, "trigger");
+  if (!trigger.ok()) return trigger.error();
+  if (!(*trigger)->isObject()) return fail("\"trigger\" must be an object {top, left, right, bottom}");
+  shell::Rect rect;
+  for (auto [name, edge] : {std::pair{"top", &rect.top}, std::pair{"left", &rect.left},
+                            std::pair{"right", &rect.right}, std::pair{"bottom", &rect.bottom}}) {
+    Result<double> value = numberMember(**trigger, name);
+    if (!value.ok()) return value.error();
+    *edge = *value;
+  }
+  return rect;
+}
+
+Result<Json> callPlacePopover(Session&, const Json& args) {
+  Result<shell::Rect> trigger = triggerArgument(args);
+  if (!trigger.ok()) return trigger.error();
+  double sizes[4];
+  const std::string_view sizeNames[] = {"width", "height", "windowWidth", "windowHeight"};
+  for (std::size_t i = 0; i < std::size(sizes); ++i) {
+    Result<double> size = numberMember(args, sizeNames[i]);
+    if (!size.ok()) return size.error();
+    sizes[i] = *size;
+  }
+  const shell::PopoverPosition position = shell::placePopover(*trigger, sizes[0], sizes[1], sizes[2], sizes[3]);
+  Json result = Json::object();
+  result.set("top", position.top);
+  result.set("left", position.left);
+  if (position.maxHeight) result.set("maxHeight", *position.maxHeight);
+  return result;
+}
+
+Result<Json> callPickerMonthTitle(Session&, const Json& args) {
+  Result<int64_t> year = integerArgument(args, "year", 0, kLastYear);
+  if (!year.ok()) return year.error();
+  Result<int64_t> month = integerArgument(args, "month", 1, 12);
+  if (!month.ok()) return month.error();
+  return Json(shell::pickerMonthTitle(*year, static_cast<int>(*month)));
+}
+
+Result<Json> callPickerDayLabel(Session&, const Json& args) {
+  Result<CivilDate> date = dateArgument(args, "date");
+  if (!date.ok()) return date.error();
+  return Json(shell::pickerDayLabel(*date));
+}
+
+Result<Json> callPickerWeekdayHeaders(Session&, const Json&) {
+  Json headers = Json::array();
+  for (const shell::WeekdayHeader& header : shell::pickerWeekdayHeaders()) {
+    Json item = Json::object();
+    item.set("abbreviation", header.abbreviation);
+    item.set("name", header.name);
+    headers.push(std::move(item));
+  }
+  return headers;
+}
+
+constexpr std::string_view kSetDueTimeArgs[] = {"due", "time", "today"};
+constexpr std::string_view kSetDueEndTimeArgs[] = {"due", "endTime"};
+constexpr std::string_view kYearMonthArgs[] = {"year", "month"};
+constexpr std::string_view kAddMonthsArgs[] = {"date", "n"};
+constexpr std::string_view kPickerKeyArgs[] = {"focusedDay", "key"};
+constexpr std::string_view kPlacePopoverArgs[] = {"trigger", "width", "height", "windowWidth", "windowHeight"};
+constexpr std::string_view kDateArgs[] = {"date"};
+
+constexpr CallSpec kDueEditingCalls[] = {
+    {"setDueTime", kSetDueTimeArgs, callSetDueTime},
+    {"setDueEndTime", kSetDueEndTimeArgs, callSetDueEndTime},
+    {"calendarGrid", kYearMonthArgs, callCalendarGrid},
+    {"addMonthsClamped", kAddMonthsArgs, callAddMonthsClamped},
+    {"pickerKeyAction", kPickerKeyArgs, callPickerKeyAction},
+    {"placePopover", kPlacePopoverArgs, callPlacePopover},
+    {"pickerMonthTitle", kYearMonthArgs, callPickerMonthTitle},
+    {"pickerDayLabel", kDateArgs, callPickerDayLabel},
+    {"pickerWeekdayHeaders", {}, callPickerWeekdayHeaders},
+};
+
+}  // namespace
+
+std::span<const CallSpec> dueEditingCalls() { return kDueEditingCalls; }
 
 }  // namespace wrenfield::api

@@ -25,29 +25,7 @@ namespace {
 using json::Json;
 using planning::Range;
 
-constexpr int64_t kMaxExactInteger = 9007199254740991;  // 2^53 - 1
 constexpr int64_t kMaxColumns = std::numeric_limits<int>::max();
-constexpr double kUnbounded = std::numeric_limits<double>::infinity();
-
-std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
-
-// A number from `min` to `max`; the message names whichever bounds are set.
-// Parsed JSON holds finite numbers only.
-Result<double> numberArgument(const Json& args, std::string_view name, double min = -kUnbounded,
-                              double max = kUnbounded) {
-  Result<const Json*> value = argument(args, name);
-  if (!value.ok()) return value.error();
-  if ((*value)->isNumber() && (*value)->asNumber() >= min && (*value)->asNumber() <= max) {
-    return (*value)->asNumber();
-  }
-  std::string must = quoted(name) + " must be a number";
-  if (min > -kUnbounded && max < kUnbounded) {
-    must += " from " + json::stringify(Json(min)) + " to " + json::stringify(Json(max));
-  } else if (min > -kUnbounded) {
-    must += " of at least " + json::stringify(Json(min));
-  }
-  return fail(must);
-}
 
 // A minute position on the grid.
 Result<double> positionArgument(const Json& args, std::string_view name) {
@@ -62,13 +40,13 @@ Result<Range> rangeArgument(const Json& args, std::string_view name) {
     Result<int64_t> end = integerArgument(**value, "end", 1, planning::kDayMinutes);
     if (start.ok() && end.ok() && *start < *end) return Range{static_cast<int>(*start), static_cast<int>(*end)};
   }
-  return fail(quoted(name) + " must be {start, end}: whole minutes with 0 <= start < end <= 1440");
+  return fail(quotedName(name) + " must be {start, end}: whole minutes with 0 <= start < end <= 1440");
 }
 
 Result<const Json*> taskArgument(const Json& args, std::string_view name) {
   Result<const Json*> value = argument(args, name);
   if (!value.ok()) return value.error();
-  if (!(*value)->isObject()) return fail(quoted(name) + " must be a task record");
+  if (!(*value)->isObject()) return fail(quotedName(name) + " must be a task record");
   return value;
 }
 
@@ -77,7 +55,7 @@ Result<const json::Array*> tasksArgument(const Json& args, std::string_view name
   if (!value.ok()) return value.error();
   const auto isRecord = [](const Json& task) { return task.isObject(); };
   if (!(*value)->isArray() || !std::all_of((*value)->asArray().begin(), (*value)->asArray().end(), isRecord)) {
-    return fail(quoted(name) + " must be an array of task records");
+    return fail(quotedName(name) + " must be an array of task records");
   }
   return &(*value)->asArray();
 }

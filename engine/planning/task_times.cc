@@ -2,7 +2,7 @@
 #include "engine/planning/task_times.h"
 
 #include "engine/data/field_rules.h"
-#include "engine/planning/clock_time.h"
+#include "engine/schedule/clock_time.h"
 
 namespace wrenfield::planning {
 namespace {
@@ -22,8 +22,8 @@ std::optional<TaskTimes> taskTimes(const Json& task) {
   const Json* due = timedDue(task);
   if (!due) return std::nullopt;
   // A valid due holds HH:MM texts, so both readings succeed.
-  TaskTimes times{.start = *minutesOfClockTime(*due->getString("time"))};
-  if (const std::string* endTime = due->getString("endTime")) times.end = *minutesOfClockTime(*endTime);
+  TaskTimes times{.start = *schedule::minutesOfClockTime(*due->getString("time"))};
+  if (const std::string* endTime = due->getString("endTime")) times.end = *schedule::minutesOfClockTime(*endTime);
   return times;
 }
 

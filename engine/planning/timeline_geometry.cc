@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/planning/clock_time.h"
+#include "engine/schedule/clock_time.h"
 
 namespace wrenfield::planning {
 
@@ -42,7 +42,7 @@ std::vector<HourLabel> hourLabels(int nowMinutes) {
   std::vector<HourLabel> labels;
   for (int hour = 1; hour < 24; ++hour) {
     if (std::abs(hour * 60 - nowMinutes) <= kHourLabelClearanceMinutes) continue;
-    labels.push_back({hour, formatClockTime(hour * 60)});
+    labels.push_back({hour, schedule::formatClockTime(hour * 60)});
   }
   return labels;
 }

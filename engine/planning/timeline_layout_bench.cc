@@ -15,15 +15,15 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/planning/clock_time.h"
+#include "engine/schedule/clock_time.h"
 #include "engine/planning/test_tasks.h"
 #include "engine/planning/timeline_layout.h"
 
 namespace {
 
 using wrenfield::json::Json;
-using wrenfield::planning::formatClockTime;
-using wrenfield::planning::minutesOfClockTime;
+using wrenfield::schedule::formatClockTime;
+using wrenfield::schedule::minutesOfClockTime;
 using wrenfield::planning::taskDueAt;
 
 std::string idOf(int64_t n) { return "5e1b7c2d-" + std::to_string(n * 2654435761u % 1000000007u); }

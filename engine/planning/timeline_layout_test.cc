@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/planning/clock_time.h"
+#include "engine/schedule/clock_time.h"
 #include "engine/planning/test_tasks.h"
 
 namespace wrenfield::planning {
@@ -121,8 +121,8 @@ TEST(LayoutTimeline, MatchesTheSweepOnRandomDays) {
       const std::string id = "t" + std::to_string(random() % 30);
       const bool withEnd = random() % 4 != 0;
       const int end = withEnd ? std::min(start + length, 1439) : start + 30;
-      const std::optional<std::string> endTime = withEnd ? std::optional(formatClockTime(end)) : std::nullopt;
-      tasks.push_back(taskDueAt(id, formatClockTime(start), endTime));
+      const std::optional<std::string> endTime = withEnd ? std::optional(schedule::formatClockTime(end)) : std::nullopt;
+      tasks.push_back(taskDueAt(id, schedule::formatClockTime(start), endTime));
       expected.push_back({id, start, end, 0, 0});
     }
     SCOPED_TRACE(day);

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/planning/clock_time.h"
+#include "engine/schedule/clock_time.h"
 #include "engine/planning/task_times.h"
 #include "engine/planning/timeline_geometry.h"
 
@@ -71,12 +71,12 @@ Range dropRange(double position, std::optional<int64_t> duration) {
 
 RangeTimes rangeToTimes(const Range& range) {
   assert(isDayRange(range));
-  return {formatClockTime(range.start), formatClockTime(std::min(range.end, kLastStoredMinute))};
+  return {schedule::formatClockTime(range.start), schedule::formatClockTime(std::min(range.end, kLastStoredMinute))};
 }
 
 std::string rangeTimeText(const Range& range) {
   assert(isDayRange(range));
-  return formatClockTime(range.start) + "-" + formatClockTime(range.end);
+  return schedule::formatClockTime(range.start) + "-" + schedule::formatClockTime(range.end);
 }
 
 }  // namespace wrenfield::planning

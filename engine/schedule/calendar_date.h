@@ -47,8 +47,11 @@ std::optional<CivilDate> parseCalendarDate(std::string_view text);
 std::optional<int64_t> dayNumberOfDateText(std::string_view text);
 // YYYY-MM-DD. REQUIRES: 0 <= date.year <= 9999.
 std::string formatCalendarDate(const CivilDate& date);
-// The last day that formatCalendarDate can write: 9999-12-31.
+// The first and last days that formatCalendarDate can write: 0000-01-01 and
+// 9999-12-31. A computed date outside them has no YYYY-MM-DD text.
+inline constexpr int64_t kFirstWritableDay = -719528;
 inline constexpr int64_t kLastWritableDay = 2932896;
+inline bool isWritableDay(int64_t days) { return days >= kFirstWritableDay && days <= kLastWritableDay; }
 
 // The same day `months` months later (or earlier; years carry), clamped to
 // the length of the target month: 2025-01-31 + 1 month is 2025-02-28.

@@ -33,7 +33,7 @@ struct Due {
 // The fields of a rule as the parser and the presets make it.
 struct RecurrenceFields {
   std::string unit;                          // "day", "week", "month", "weekday"
-  int interval = 1;
+  double interval = 1;                       // a whole number >= 1; a typed interval has no upper bound
   std::optional<std::vector<int>> weekdays;  // 0 = Sunday
   std::optional<int> dayOfMonth;
   bool fromCompletion = false;

@@ -1,9 +1,9 @@
-// engine/planning/clock_time.cc
-#include "engine/planning/clock_time.h"
+// engine/schedule/clock_time.cc
+#include "engine/schedule/clock_time.h"
 
 #include <cassert>
 
-namespace wrenfield::planning {
+namespace wrenfield::schedule {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -29,4 +29,4 @@ std::string formatClockTime(int minutes) {
           static_cast<char>('0' + rest / 10), static_cast<char>('0' + rest % 10)};
 }
 
-}  // namespace wrenfield::planning
+}  // namespace wrenfield::schedule
