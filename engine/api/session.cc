@@ -1,6 +1,9 @@
 // engine/api/session.cc
 #include "engine/api/session.h"
 
+#include <cassert>
+#include <utility>
+
 #include "engine/data/hybrid_clock.h"
 #include "engine/data/materializer.h"
 
@@ -18,6 +21,19 @@ data::HybridClock& Session::clock() {
 
 void Session::resetClock(std::string nodeId) {
   clock_ = std::make_unique<data::HybridClock>(std::move(nodeId), scripted_);
+}
+
+void Session::open(std::string nodeId) {
+  resetClock(std::move(nodeId));
+  *materializer_ = data::Materializer();
+}
+
+void Session::replaceState(data::Materializer folded, const std::optional<std::string>& greatestHlc) {
+  *materializer_ = std::move(folded);
+  if (greatestHlc) {
+    [[maybe_unused]] const Result<void> received = clock().receive(*greatestHlc);
+    assert(received.ok());
+  }
 }
 
 }  // namespace wrenfield::api

@@ -1,7 +1,10 @@
 // engine/api/session.h
 //
 // One engine session: what the call table's stateful calls act on — the
-// clock and the materializer of one open database. The embedder (the wasm
+// clock and the materializer of one open database, which together are the
+// store's cache: store operations check against the materializer's state,
+// stamp their changes with the clock, and the session folds them in. The
+// embedder (the wasm
 // module, the command-line tool) owns one session and its platform for as
 // long as it runs. Everything in the session reads time and ids through a
 // ScriptedPlatform over the embedder's platform, which the test.* calls can
@@ -9,6 +12,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/api/scripted_platform.h"
@@ -40,6 +44,16 @@ class Session {
   void resetClock(std::string nodeId);
 
   data::Materializer& materializer() { return *materializer_; }
+
+  // A database opened afresh: a fresh clock with this node id, an empty state.
+  // REQUIRES: data::isValidNodeId(nodeId).
+  void open(std::string nodeId);
+  // The state becomes `folded` (a whole change log, folded in storage
+  // order), and the clock moves past `greatestHlc`, the greatest valid HLC
+  // among those changes, as when a database is opened. The clock keeps its
+  // node id, and still never issues an HLC it issued before.
+  // REQUIRES: greatestHlc, when given, is a valid HLC.
+  void replaceState(data::Materializer folded, const std::optional<std::string>& greatestHlc);
 
  private:
   ScriptedPlatform scripted_;

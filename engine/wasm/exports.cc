@@ -12,12 +12,20 @@
 //                                          (rows = 1): {"ok":null} | {"error"}
 //   answer = wf_changed()                  the records rebuilt since the last
 //                                          report, as materializer.add answers
+//   answer = wf_store_load(text, textLen, rows)
+//                                          replaces the state with the change
+//                                          log in the text (rows = 1: stored
+//                                          rows as db_all answers them; rows =
+//                                          0: changes) and moves the clock past
+//                                          its greatest HLC: {"ok":null} |
+//                                          {"error"}, the state kept on error
 //
-// wf_fold reads the changes where they lie instead of through the call
-// table's parse of the arguments; a whole change log is hundreds of
-// megabytes. wf_fold then wf_changed answers what materializer.add (or
-// .addRows) would. An answer stays valid until the next call of any of the
-// three. One session lives for the life of the module, as the page keeps
+// wf_fold and wf_store_load read the changes where they lie instead of
+// through the call table's parse of the arguments; a whole change log is
+// hundreds of megabytes. wf_fold then wf_changed answers what
+// materializer.add (or .addRows) would; wf_store_load then wf_changed what
+// store.load would. An answer stays valid until the next call of any of
+// these. One session lives for the life of the module, as the page keeps
 // one engine.
 #include <cstdlib>
 #include <string>
@@ -25,6 +33,7 @@
 
 #include "engine/api/call_table.h"
 #include "engine/api/calls_materializer.h"
+#include "engine/api/calls_store.h"
 #include "engine/wasm/wasm_platform.h"
 
 #define WRENFIELD_EXPORT(name) extern "C" __attribute__((export_name(name)))
@@ -48,6 +57,20 @@ std::string& lastAnswer() {
   return answer;
 }
 
+// Folding needs about kFoldBytesPerTextByte bytes of memory per byte of
+// text. Taking it in one step grows linear memory once; growing it in many
+// small steps replaces the page's view of memory each time, which costs
+// more than the fold.
+void reserveFoldMemory(size_t textLength) {
+  // (Through a volatile, or the compiler drops the unused allocation.)
+  void* volatile reserved = std::malloc(textLength * kFoldBytesPerTextByte);
+  std::free(reserved);
+}
+
+wrenfield::api::FoldInput foldInput(int rows) {
+  return rows ? wrenfield::api::FoldInput::kRows : wrenfield::api::FoldInput::kChanges;
+}
+
 }  // namespace
 
 WRENFIELD_EXPORT("wf_alloc") void* wf_alloc(size_t size) { return std::malloc(size ? size : 1); }
@@ -64,16 +87,14 @@ const char* wf_call(const char* name, size_t nameLength, const char* args, size_
 WRENFIELD_EXPORT("wf_answer_len") size_t wf_answer_len() { return lastAnswer().size(); }
 
 WRENFIELD_EXPORT("wf_fold") const char* wf_fold(const char* text, size_t length, int rows) {
-  // Folding needs about kFoldBytesPerTextByte bytes of memory per byte of
-  // text. Taking it in one step grows linear memory once; growing it in
-  // many small steps replaces the page's view of memory each time, which
-  // costs more than the fold.
-  // (Through a volatile, or the compiler drops the unused allocation.)
-  void* volatile reserved = std::malloc(length * kFoldBytesPerTextByte);
-  std::free(reserved);
-  lastAnswer() = wrenfield::api::foldTextAnswer(session(), std::string_view(text, length),
-                                                rows ? wrenfield::api::FoldInput::kRows
-                                                     : wrenfield::api::FoldInput::kChanges);
+  reserveFoldMemory(length);
+  lastAnswer() = wrenfield::api::foldTextAnswer(session(), std::string_view(text, length), foldInput(rows));
+  return lastAnswer().data();
+}
+
+WRENFIELD_EXPORT("wf_store_load") const char* wf_store_load(const char* text, size_t length, int rows) {
+  reserveFoldMemory(length);
+  lastAnswer() = wrenfield::api::loadTextAnswer(session(), std::string_view(text, length), foldInput(rows));
   return lastAnswer().data();
 }
 
