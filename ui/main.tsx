@@ -1,19 +1,22 @@
 // Start-up of the page: mark the platform, listen to the host, start the
-// engine, begin the database round trip and mount the first screen.
+// engine, begin the database round trip and mount the first screen inside
+// the data provider, with the status toast.
 import { StrictMode, type ReactNode } from 'react';
 import { createRoot } from 'react-dom/client';
 import engineWasmUrl from 'wrenfield-engine.wasm?url';
 
 import type { Engine } from './core/engine';
 import { loadEngine } from './core/engineLoader';
-import { invoke, toError, type Invoke } from './core/hostBridge';
+import { invoke, pageBridge, toError, type Invoke } from './core/hostBridge';
 import { installHostEvents } from './core/hostEvents';
+import { TodoProvider } from './core/todoProvider';
 import { registerCloseHandler } from './shell/closeHandler';
 import { probeDatabase } from './shell/databaseProbe';
 import { FirstScreen } from './shell/FirstScreen';
 import { markPlatform } from './shell/platformMark';
 import { StartFailure } from './shell/StartFailure';
 import { readyLine } from './shell/startupLog';
+import { StatusToast } from './shell/StatusToast';
 import './styles/app.css';
 
 declare global {
@@ -49,7 +52,12 @@ async function start(): Promise<void> {
 
   const probe = probeDatabase(invoke);
   void probe.then((outcome) => console.log(readyLine(engineVersion, outcome)));
-  mount(<FirstScreen engineVersion={engineVersion} probe={probe} />);
+  mount(
+    <TodoProvider engine={engine} bridge={pageBridge}>
+      <FirstScreen engineVersion={engineVersion} probe={probe} />
+      <StatusToast />
+    </TodoProvider>,
+  );
 }
 
 void start();

@@ -6,7 +6,7 @@
 // page. Not re-entrant: the answer buffer is reused by the next call, which
 // the page's single thread guarantees is not running yet.
 
-import type { Change, RecordsReport, RecordsState } from './entities';
+import type { Change, Due, RecordsReport, RecordsState } from './entities';
 
 // What engine.wasm exports besides `_initialize`, which the loader runs.
 export interface EngineExports {
@@ -15,6 +15,90 @@ export interface EngineExports {
   wf_free(pointer: number): void;
   wf_call(namePointer: number, nameLength: number, argsPointer: number, argsLength: number): number;
   wf_answer_len(): number;
+  // Replaces the store session's state by the changes in the text: stored
+  // rows (rows = 1) or changes (rows = 0). Answers {"ok":null} or {"error"}.
+  wf_store_load(textPointer: number, textLength: number, rows: number): number;
+  // The records rebuilt since the last report, as materializer.add answers.
+  wf_changed(): number;
+}
+
+export interface TaskPatch {
+  title?: string;
+  projectId?: string | null;
+  sectionId?: string | null;
+  priority?: number;
+  due?: Due | null;
+  description?: string;
+}
+
+export interface ProjectChanges {
+  name?: string;
+  description?: string;
+  color?: string | null;
+}
+
+export interface PageChanges {
+  title?: string;
+  icon?: string | null;
+  content?: string;
+}
+
+// The arguments of each store operation, by operation name (the call is
+// "store." + the name). Optional members may be left out.
+export interface StoreOperations {
+  addTask: {
+    title: string;
+    projectId: string | null;
+    priority: number;
+    due: Due | null;
+    sectionId?: string | null;
+    description?: string;
+  };
+  completeTask: { taskId: string; today: string };
+  uncompleteTask: { taskId: string };
+  editTask: { taskId: string; patch: TaskPatch };
+  deleteTask: { taskId: string };
+  addProject: {
+    name: string;
+    parentId?: string | null;
+    color?: string | null;
+    description?: string;
+    beforeId?: string | null;
+  };
+  updateProject: { projectId: string } & ProjectChanges;
+  moveProject: { projectId: string; parentId: string | null };
+  placeProject: { projectId: string; parentId: string | null; beforeId: string | null };
+  renameProject: { projectId: string; name: string };
+  setProjectFavorite: { projectId: string; favorite: boolean };
+  setProjectArchived: { projectId: string; archived: boolean };
+  deleteProject: { projectId: string };
+  addSection: { projectId: string; name: string };
+  renameSection: { sectionId: string; name: string };
+  deleteSection: { sectionId: string };
+  addPage: {
+    projectId: string | null;
+    title: string;
+    parentId?: string | null;
+    icon?: string | null;
+    content?: string;
+  };
+  updatePage: { pageId: string } & PageChanges;
+  movePage: { pageId: string; parentId: string | null; beforeId?: string | null };
+  setPageHome: { pageId: string; projectId: string | null };
+  linkPage: { pageId: string; projectId: string };
+  unlinkPage: { pageId: string; projectId: string };
+  deletePage: { pageId: string };
+}
+
+export type StoreOperationName = keyof StoreOperations;
+
+// What a store operation did: the changes it built and applied to the
+// session (in order, for the change log), the new id of what it added (else
+// null) and the records those changes rebuilt.
+export interface StoreOutcome {
+  readonly changes: readonly Change[];
+  readonly result: string | null;
+  readonly records: RecordsReport;
 }
 
 type Answer<T> = { ok: T } | { error: string };
@@ -31,25 +115,20 @@ export class Engine {
   // The result of call `name`; throws an Error carrying the engine's message
   // when the engine answers with an error.
   call<T>(name: string, args: object = {}): T {
-    const answer = JSON.parse(this.callText(name, JSON.stringify(args))) as Answer<T>;
-    if ('error' in answer) throw new Error(answer.error);
-    return answer.ok;
+    return resultOf<T>(this.callText(name, JSON.stringify(args)));
   }
 
   // The answer text, {"ok": …} or {"error": "…"}, for an argument text passed
   // as it is: for callers that already hold JSON text.
   callText(name: string, argsText: string): string {
-    const { memory, wf_alloc, wf_free, wf_call, wf_answer_len } = this.exports;
+    const { memory, wf_free, wf_call } = this.exports;
     const capacity = Math.max(1, (name.length + argsText.length) * kMaxUtf8BytesPerUnit);
-    const pointer = wf_alloc(capacity) >>> 0;
-    if (pointer === 0) throw new Error('engine.wasm is out of memory');
+    const pointer = this.allocate(capacity);
     try {
       const bytes = new Uint8Array(memory.buffer, pointer, capacity);
       const nameLength = this.encoder.encodeInto(name, bytes).written;
       const argsLength = this.encoder.encodeInto(argsText, bytes.subarray(nameLength)).written;
-      const answer = wf_call(pointer, nameLength, pointer + nameLength, argsLength) >>> 0;
-      // Read the buffer afresh: the call may have grown memory and replaced it.
-      return this.decoder.decode(new Uint8Array(memory.buffer, answer, wf_answer_len() >>> 0));
+      return this.answerAt(wf_call(pointer, nameLength, pointer + nameLength, argsLength));
     } finally {
       wf_free(pointer);
     }
@@ -75,4 +154,109 @@ export class Engine {
   materializerState(): RecordsState {
     return this.call<RecordsState>('materializer.state');
   }
+
+  // Starts the store session for the database of `nodeId`: a fresh clock,
+  // an empty state.
+  storeOpen(nodeId: string): void {
+    this.call('store.open', { nodeId });
+  }
+
+  // Replaces the store session's state by the change log's rows, given as
+  // the JSON text of db_all's answer (read where it lies, never parsed
+  // here), and seeds the clock from them. Reports every record.
+  storeLoadRows(rowsText: string): RecordsReport {
+    const { wf_free, wf_store_load, wf_changed } = this.exports;
+    const { pointer, length } = this.place(rowsText);
+    let loaded: string;
+    try {
+      loaded = this.answerAt(wf_store_load(pointer, length, 1));
+    } finally {
+      wf_free(pointer);
+    }
+    resultOf<null>(loaded);
+    return resultOf<RecordsReport>(this.answerAt(wf_changed()));
+  }
+
+  // The same from changes already read: slower, for a log the row reader
+  // refuses as a whole.
+  storeLoad(changes: readonly Change[]): RecordsReport {
+    return this.call<RecordsReport>('store.load', { changes });
+  }
+
+  storeState(): RecordsState {
+    return this.call<RecordsState>('store.state');
+  }
+
+  // The page's content text, or null for an unknown page.
+  storePageContent(pageId: string): string | null {
+    return this.call<string | null>('store.pageContent', { pageId });
+  }
+
+  // Checks the operation against the session's state and, when it passes,
+  // applies its changes to the session. Throws the user's message otherwise,
+  // with nothing applied.
+  storeOperation<K extends StoreOperationName>(name: K, args: StoreOperations[K]): StoreOutcome {
+    return this.call<StoreOutcome>(`store.${name}`, args);
+  }
+
+  // The HLCs of the rows to delete among page-content rows {hlc, entity, id,
+  // field, value_json, synced}, given as the JSON text of db_all's answer.
+  pruneSuperseded(rowsText: string): string[] {
+    return resultOf<string[]>(this.callText('pruneSuperseded', `{"rows":${rowsText}}`));
+  }
+
+  isProjectDeleted(id: string): boolean {
+    return this.call<boolean>('isProjectDeleted', { id });
+  }
+
+  isProjectArchived(id: string): boolean {
+    return this.call<boolean>('isProjectArchived', { id });
+  }
+
+  private allocate(size: number): number {
+    const pointer = this.exports.wf_alloc(size) >>> 0;
+    if (pointer === 0) throw new Error('engine.wasm is out of memory');
+    return pointer;
+  }
+
+  // Read the buffer afresh: the call may have grown memory and replaced it.
+  private answerAt(pointer: number): string {
+    const { memory, wf_answer_len } = this.exports;
+    return this.decoder.decode(new Uint8Array(memory.buffer, pointer >>> 0, wf_answer_len() >>> 0));
+  }
+
+  // Copies `text` into the module as UTF-8. Room for one byte per code unit
+  // comes first, which a change log (nearly all ASCII) fills exactly; only
+  // text beyond ASCII is moved once into room for the worst case of the rest.
+  // Callers free the pointer.
+  private place(text: string): { pointer: number; length: number } {
+    const { memory, wf_free } = this.exports;
+    const first = this.allocate(Math.max(1, text.length));
+    const copied = this.encoder.encodeInto(text, new Uint8Array(memory.buffer, first, text.length));
+    if (copied.read === text.length) return { pointer: first, length: copied.written };
+    const capacity = copied.written + (text.length - copied.read) * kMaxUtf8BytesPerUnit;
+    let pointer: number;
+    try {
+      pointer = this.allocate(capacity);
+    } catch (failure) {
+      wf_free(first);
+      throw failure;
+    }
+    const bytes = new Uint8Array(memory.buffer);
+    bytes.copyWithin(pointer, first, first + copied.written);
+    wf_free(first);
+    const rest = this.encoder.encodeInto(
+      text.slice(copied.read),
+      new Uint8Array(memory.buffer, pointer + copied.written, capacity - copied.written),
+    );
+    return { pointer, length: copied.written + rest.written };
+  }
+}
+
+// The result of an answer text; throws an Error carrying the engine's
+// message for an error answer.
+function resultOf<T>(answerText: string): T {
+  const answer = JSON.parse(answerText) as Answer<T>;
+  if ('error' in answer) throw new Error(answer.error);
+  return answer.ok;
 }

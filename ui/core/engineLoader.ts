@@ -9,7 +9,15 @@ import { fillRandom, kWasiModule, wasiImports } from './wasiShim';
 
 type ReactorExports = EngineExports & { _initialize(): void };
 
-const kRequiredFunctions = ['_initialize', 'wf_alloc', 'wf_free', 'wf_call', 'wf_answer_len'] as const;
+const kRequiredFunctions = [
+  '_initialize',
+  'wf_alloc',
+  'wf_free',
+  'wf_call',
+  'wf_answer_len',
+  'wf_store_load',
+  'wf_changed',
+] as const;
 
 // A compiled, initialised engine; rejects with an Error when the module cannot
 // be fetched, compiled or linked, or lacks an export the facade needs.

@@ -5,7 +5,7 @@ import { createServer, type IncomingHttpHeaders, type Server } from 'node:http';
 import type { AddressInfo } from 'node:net';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 
-import { createInvoke, httpTransport, toError, type Invoke } from './hostBridge';
+import { createHostBridge, httpTransport, toError, type Invoke } from './hostBridge';
 
 interface Received {
   method: string | undefined;
@@ -18,10 +18,12 @@ const received: Received[] = [];
 let server: Server;
 let endpoint: string;
 
-// Commands of the fake host: "echo" answers its arguments, "refuse" the
-// error string it was given, "status" an HTTP error with a text body.
+// Commands of the fake host: "echo" answers its arguments, "raw" the text
+// it was given as its result, "refuse" the error string it was given,
+// "status" an HTTP error with a text body.
 function answer(cmd: string, args: Record<string, unknown>): [number, string] {
   if (cmd === 'echo') return [200, JSON.stringify({ ok: args })];
+  if (cmd === 'raw') return [200, `{"ok":${String(args.text)}}`];
   if (cmd === 'refuse') return [200, JSON.stringify({ error: args.message })];
   if (cmd === 'status') return [403, 'Wrong key'];
   return [500, 'unexpected command'];
@@ -45,7 +47,7 @@ beforeAll(async () => {
 
 afterAll(() => new Promise<void>((resolve) => server.close(() => resolve())));
 
-const devhostInvoke = (key = 'c0ffee'): Invoke => createInvoke(httpTransport(key, endpoint));
+const devhostInvoke = (key = 'c0ffee'): Invoke => createHostBridge(httpTransport(key, endpoint)).invoke;
 
 describe('HostBridge over HTTP', () => {
   it('posts the command message with the key and gives back the result', async () => {
@@ -76,6 +78,15 @@ describe('HostBridge over HTTP', () => {
 
   it('rejects with the response text on a status other than 200', async () => {
     await expect(devhostInvoke()('status')).rejects.toThrow(new Error('Wrong key'));
+  });
+
+  it('gives a result as the text it came as, which parsing would change', async () => {
+    const bridge = createHostBridge(httpTransport('c0ffee', endpoint));
+    const text = '[{"b":1.50,"a":9007199254740993,"0":"\\u2028"}]';
+    await expect(bridge.invokeText('raw', { text })).resolves.toBe(text);
+    await expect(bridge.invokeText('refuse', { message: 'no such table: changes' })).rejects.toThrow(
+      new Error('no such table: changes'),
+    );
   });
 });
 

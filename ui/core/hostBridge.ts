@@ -1,5 +1,8 @@
 // HostBridge: calls a host command with named JSON arguments and gives back
-// its JSON result. A refused call rejects with an Error whose message is the
+// its JSON result, parsed (`invoke`) or as the JSON text it came as
+// (`invokeText`, for answers too large to parse in JavaScript only to write
+// them out again: the whole change log on load goes straight into
+// engine.wasm). A refused call rejects with an Error whose message is the
 // host's error string as it came.
 //
 // The transport is chosen once, on the first call (which the start-up makes):
@@ -8,9 +11,15 @@
 // flight at the same time; the host decides their order.
 
 export type Invoke = <T>(command: string, args?: Record<string, unknown>) => Promise<T>;
+export type InvokeText = (command: string, args?: Record<string, unknown>) => Promise<string>;
 
-// Sends one command message and resolves with the command's result.
-export type Transport = (cmd: string, args: Record<string, unknown>) => Promise<unknown>;
+export interface HostBridge {
+  invoke: Invoke;
+  invokeText: InvokeText;
+}
+
+// Sends one command message and resolves with the JSON text of its result.
+export type Transport = (cmd: string, args: Record<string, unknown>) => Promise<string>;
 
 interface ScriptMessageHandler {
   // Resolves with the JSON text of the result; rejects with an Error carrying
@@ -35,22 +44,29 @@ export function toError(failure: unknown): Error {
   return failure instanceof Error ? failure : new Error(String(failure));
 }
 
-export function createInvoke(transport: Transport): Invoke {
-  return async <T>(command: string, args: Record<string, unknown> = {}) => {
+export function createHostBridge(transport: Transport): HostBridge {
+  const invokeText: InvokeText = async (command, args = {}) => {
     try {
-      return (await transport(command, args)) as T;
+      return await transport(command, args);
     } catch (failure) {
       throw toError(failure);
     }
   };
+  const invoke = async <T>(command: string, args?: Record<string, unknown>) =>
+    JSON.parse(await invokeText(command, args)) as T;
+  return { invoke, invokeText };
 }
 
+// The app's handler answers with the result's JSON text already.
 export function webkitTransport(handler: ScriptMessageHandler): Transport {
-  return async (cmd, args) => JSON.parse(await handler.postMessage(JSON.stringify({ cmd, args })));
+  return (cmd, args) => handler.postMessage(JSON.stringify({ cmd, args }));
 }
 
-// The devhost answers 200 with {"ok": result} or {"error": "message"}; any
-// other status carries its reason as the response text.
+// The devhost answers 200 with {"ok":<result>} or {"error":"message"}; any
+// other status carries its reason as the response text. The result's text is
+// cut out of the body as it stands; only other shapes are parsed.
+const kOkPrefix = '{"ok":';
+
 export function httpTransport(key: string, endpoint: string | URL = kDevhostEndpoint): Transport {
   return async (cmd, args) => {
     const response = await fetch(endpoint, {
@@ -60,10 +76,11 @@ export function httpTransport(key: string, endpoint: string | URL = kDevhostEndp
     });
     const text = await response.text();
     if (response.status !== 200) throw new Error(text);
+    if (text.startsWith(kOkPrefix) && text.endsWith('}')) return text.slice(kOkPrefix.length, -1);
     const answer: unknown = JSON.parse(text);
     if (typeof answer !== 'object' || answer === null) throw new Error(`Malformed answer to ${cmd}`);
     if ('error' in answer) throw new Error(String(answer.error));
-    return 'ok' in answer ? answer.ok : null;
+    return JSON.stringify('ok' in answer ? answer.ok : null);
   };
 }
 
@@ -103,10 +120,12 @@ export function chooseTransport(win: Window): Transport {
   return () => Promise.reject(new Error('No host bridge: open Wrenfield in the app or through the devhost'));
 }
 
-let pageInvoke: Invoke | undefined;
+let pageTransport: Transport | undefined;
 
 // The page's bridge to its host.
-export const invoke: Invoke = (command, args) => {
-  pageInvoke ??= createInvoke(chooseTransport(window));
-  return pageInvoke(command, args);
-};
+export const pageBridge: HostBridge = createHostBridge((cmd, args) => {
+  pageTransport ??= chooseTransport(window);
+  return pageTransport(cmd, args);
+});
+
+export const invoke: Invoke = pageBridge.invoke;
