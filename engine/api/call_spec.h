@@ -37,6 +37,7 @@ std::span<const CallSpec> dueEditingCalls();    // setDueTime, setDueEndTime, ca
 std::span<const CallSpec> planningCalls();      // blockRange, layoutTimeline, snapMinutes, planSummary, …
 std::span<const CallSpec> taskViewCalls();      // the task views' selectors, orders, groups and counts
 std::span<const CallSpec> notesCalls();         // page tree, page links, the URL finder
+std::span<const CallSpec> projectTreeCalls();   // the project tree, marks, parent choices and drop verdicts
 std::span<const CallSpec> storeCalls();         // store.open, .load, .state, store.<operation>, orderPlacement, …
 
 }  // namespace wrenfield::api

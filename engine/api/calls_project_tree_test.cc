@@ -1,0 +1,2 @@
+// engine/api/calls_project_tree_test.cc
+#include <gtest/gtest.h>
