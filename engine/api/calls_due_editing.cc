@@ -11,6 +11,7 @@
 
 #include "engine/api/call_spec.h"
 #include "engine/api/due_call_args.h"
+#include "engine/api/geometry_call_args.h"
 #include "engine/shell/calendar_grid.h"
 #include "engine/shell/due_editing.h"
 #include "engine/shell/picker_keys.h"
@@ -28,14 +29,6 @@ using schedule::formatCalendarDate;
 constexpr int64_t kLastYear = 9999;
 // Enough months to cross every writable year.
 constexpr int64_t kMaxMonthShift = 12 * (kLastYear + 1);
-
-// Parsed JSON numbers are always finite.
-Result<double> numberMember(const Json& object, std::string_view name) {
-  Result<const Json*> value = argument(object, name);
-  if (!value.ok()) return value.error();
-  if (!(*value)->isNumber()) return fail(quotedName(name) + " must be a number");
-  return (*value)->asNumber();
-}
 
 Result<Json> callSetDueTime(Session&, const Json& args) {
   Result<std::optional<Due>> due = dueArgument(args);
@@ -126,27 +119,13 @@ Result<Json> callPickerKeyAction(Session&, const Json& args) {
   return result;
 }
 
-Result<shell::Rect> triggerArgument(const Json& args) {
-  Result<const Json*> trigger = argument(args, "trigger");
-  if (!trigger.ok()) return trigger.error();
-  if (!(*trigger)->isObject()) return fail("\"trigger\" must be an object {top, left, right, bottom}");
-  shell::Rect rect;
-  for (auto [name, edge] : {std::pair{"top", &rect.top}, std::pair{"left", &rect.left},
-                            std::pair{"right", &rect.right}, std::pair{"bottom", &rect.bottom}}) {
-    Result<double> value = numberMember(**trigger, name);
-    if (!value.ok()) return value.error();
-    *edge = *value;
-  }
-  return rect;
-}
-
 Result<Json> callPlacePopover(Session&, const Json& args) {
-  Result<shell::Rect> trigger = triggerArgument(args);
+  Result<shell::Rect> trigger = rectArgument(args, "trigger");
   if (!trigger.ok()) return trigger.error();
   double sizes[4];
   const std::string_view sizeNames[] = {"width", "height", "windowWidth", "windowHeight"};
   for (std::size_t i = 0; i < std::size(sizes); ++i) {
-    Result<double> size = numberMember(args, sizeNames[i]);
+    Result<double> size = numberArgument(args, sizeNames[i]);
     if (!size.ok()) return size.error();
     sizes[i] = *size;
   }
