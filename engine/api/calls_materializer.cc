@@ -39,12 +39,31 @@ Json changedRecords(data::Materializer& materializer) {
   return answer;
 }
 
+// The length of changedRecordsText's answer, give or take escapes in ids.
+std::size_t changedRecordsSize(const data::Materializer& materializer) {
+  std::size_t size = std::string_view("{\"ok\":{}}").size();
+  bool firstMap = true;
+  EntityKind mapKind{};
+  for (const data::ChangedRecord& changed : materializer.lastChanged()) {
+    if (firstMap || changed.kind != mapKind) {
+      size += std::string_view("\"\":{},").size() + data::snapshotMapName(changed.kind).size();
+      firstMap = false;
+      mapKind = changed.kind;
+    }
+    size += std::string_view("\"\":,").size() + changed.id.size() + materializer.recordJsonSize(changed.kind, changed.id);
+  }
+  return size;
+}
+
 // The same answer written straight as text, as the call table would write
 // {"ok": changedRecords(…)}, with each record's text taken from the
-// materializer rather than from a copy of the record.
+// materializer rather than from a copy of the record. A whole log's report
+// runs to tens of megabytes, so its room is taken once.
 std::string changedRecordsText(data::Materializer& materializer) {
   materializer.state();
-  std::string answer = "{\"ok\":{";
+  std::string answer;
+  answer.reserve(changedRecordsSize(materializer));
+  answer += "{\"ok\":{";
   bool firstMap = true, firstRecord = true;
   EntityKind mapKind{};
   for (const data::ChangedRecord& changed : materializer.lastChanged()) {

@@ -77,13 +77,13 @@ TEST_F(MaterializerCallsTest, RefusesBadArguments) {
   const std::string_view cases[][2] = {
       {"materializer.add", R"({})"},
       {"materializer.add", R"({"changes":{}})"},
-      {"materializer.addRows", R"({"rows":[{"hlc":"x","value_json":"{"}]})"},
+      {"materializer.addRows", R"({"rows":{}})"},
       {"pruneSuperseded", R"({"rows":7})"},
   };
   const std::string_view answers[] = {
       R"({"error":"missing argument \"changes\""})",
       R"({"error":"\"changes\" must be an array"})",
-      R"({"error":"row 0 has a value_json that is not JSON: unexpected end of text at offset 1"})",
+      R"({"error":"\"rows\" must be an array"})",
       R"({"error":"\"rows\" must be an array"})",
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {

@@ -1,13 +1,15 @@
 // engine/api/calls_store.cc
 //
 // The store as calls: store.open and store.load set up the session's state
-// and clock, store.state and store.pageContent read it, and each
-// store.<operation> runs one operation against the current state. An
-// operation that succeeds has its changes folded into the session at once
-// and answers {"changes": [...], "result": <new id or null>, "records":
-// <the records those changes rebuilt, as materializer.add reports them>};
-// one that fails answers its message and changes nothing. The UI appends
-// the same changes to the change log.
+// and clock (store.load answers {"skippedRows": N, "records": <every
+// record>}, as a load of the log's text does; changes given as values are
+// never skipped rows, so N is 0), store.state and store.pageContent read
+// it, and each store.<operation> runs one operation against the current
+// state. An operation that succeeds has its changes folded into the session
+// at once and answers {"changes": [...], "result": <new id or null>,
+// "records": <the records those changes rebuilt, as materializer.add
+// reports them>}; one that fails answers its message and changes nothing.
+// The UI appends the same changes to the change log.
 //
 // Arguments go by the operations' parameter names. Those an operation may
 // go without can be left out; "or null" ones take null. A value whose rule
@@ -23,7 +25,6 @@
 #include "engine/api/call_spec.h"
 #include "engine/data/hlc.h"
 #include "engine/data/materializer.h"
-#include "engine/data/store/log_seed.h"
 #include "engine/data/store/order_placement.h"
 #include "engine/data/store/page_operations.h"
 #include "engine/data/store/project_operations.h"
@@ -346,8 +347,12 @@ Result<Json> callLoad(Session& session, const Json& args) {
   if (!(*changes)->isArray()) return fail("\"changes\" must be an array");
   data::Materializer folded;
   if (Result<void> added = folded.addParsed(**changes); !added.ok()) return added.error();
-  session.replaceState(std::move(folded), store::greatestValidHlc(**changes));
-  return rebuiltRecords(session);
+  const std::size_t skippedRows = folded.skippedRows();
+  session.replaceState(std::move(folded));
+  Json answer = Json::object();
+  answer.set("skippedRows", skippedRows);
+  answer.set("records", rebuiltRecords(session));
+  return answer;
 }
 
 // The state as materializer.state answers it: the store's state is the
@@ -462,15 +467,12 @@ constexpr CallSpec kStoreCalls[] = {
 std::span<const CallSpec> storeCalls() { return kStoreCalls; }
 
 std::string loadTextAnswer(Session& session, std::string_view text, FoldInput input) {
-  const data::ChangeTextForm form =
-      input == FoldInput::kRows ? data::ChangeTextForm::kRows : data::ChangeTextForm::kChanges;
   data::Materializer folded;
-  Result<void> added = input == FoldInput::kRows ? folded.addRows(text) : folded.add(text);
-  Result<std::optional<std::string>> greatest =
-      added.ok() ? store::greatestValidHlc(text, form) : Result<std::optional<std::string>>(added.error());
-  if (!greatest.ok()) return "{\"error\":" + json::stringify(Json(greatest.message())) + "}";
-  session.replaceState(std::move(folded), greatest.value());
-  return "{\"ok\":null}";
+  const Result<void> added = input == FoldInput::kRows ? folded.addRows(text) : folded.add(text);
+  if (!added.ok()) return "{\"error\":" + json::stringify(Json(added.message())) + "}";
+  const std::size_t skippedRows = folded.skippedRows();
+  session.replaceState(std::move(folded));
+  return "{\"ok\":{\"skippedRows\":" + std::to_string(skippedRows) + "}}";
 }
 
 }  // namespace wrenfield::api

@@ -17,7 +17,9 @@ namespace wrenfield::api {
 
 // Replaces the session's state with the changes in `text` (the JSON text of
 // an array of changes, or of stored change-log rows) folded in order, and
-// moves the clock past their greatest valid HLC. Answers {"ok":null}, or
+// moves the clock past their greatest valid HLC. Answers {"ok":
+// {"skippedRows": N}}, N the stored rows passed over because their
+// value_json held no JSON text (they stay in the file; the caller warns), or
 // {"error": "<message>"} for malformed text, leaving the session as it was.
 // changedRecordsAnswer then reports every record, as store.load does.
 std::string loadTextAnswer(Session& session, std::string_view text, FoldInput input);

@@ -79,28 +79,36 @@ TEST_F(StoreCallsTest, LoadReplacesTheStateAndMovesTheClockPastTheLog) {
   EXPECT_EQ(run("store.load", R"({"changes":[
       {"hlc":"9000000000000-0005-zzz","entity":"task","id":"t","field":"title","value":"From the log"},
       {"hlc":"not an hlc","entity":"task","id":"t","field":"priority","value":1}]})"),
-            R"({"ok":{"tasks":{"t":{"id":"t","title":"From the log","projectId":null,"sectionId":null,)"
-            R"("priority":4,"due":null,"completedAt":null,"createdAt":"","deleted":false,"description":""}}}})");
+            R"({"ok":{"skippedRows":0,"records":{"tasks":{"t":{"id":"t","title":"From the log","projectId":null,)"
+            R"("sectionId":null,"priority":4,"due":null,"completedAt":null,"createdAt":"","deleted":false,)"
+            R"("description":""}}}}})");
   const std::string deleted = run("store.deleteTask", R"({"taskId":"t"})");
   EXPECT_NE(deleted.find(R"("hlc":"9000000000000-0006-n")"), std::string::npos) << deleted;
   EXPECT_EQ(run("store.deleteProject", R"({"projectId":"p"})"), R"({"error":"Unknown project: p"})");
 }
 
 TEST_F(StoreCallsTest, LoadingTheLogsTextAnswersAsStoreLoadDoes) {
+  // The second row's value is not JSON: it is skipped and counted, and its
+  // HLC, the greatest, still moves the clock.
   const std::string rows =
       R"([{"hlc":"1700000000000-0000-a","entity":"page","id":"g","field":"title","value_json":"\"Notes\"","synced":1},)"
+      R"({"hlc":"1800000000000-0000-a","entity":"page","id":"g","field":"title","value_json":"{\"Lost","synced":0},)"
       R"({"hlc":"1700000000001-0000-a","entity":"page","id":"g","field":"content","value_json":"\"{}\"","synced":0}])";
-  EXPECT_EQ(loadTextAnswer(session_, rows, FoldInput::kRows), R"({"ok":null})");
+  EXPECT_EQ(loadTextAnswer(session_, rows, FoldInput::kRows), R"({"ok":{"skippedRows":1}})");
   EXPECT_EQ(changedRecordsAnswer(session_),
             R"({"ok":{"pages":{"g":{"id":"g","projectId":null,"parentId":null,"title":"Notes","icon":null,)"
             R"("content":"{}","order":null,"createdAt":"","deleted":false}}}})");
   EXPECT_EQ(run("store.pageContent", R"({"pageId":"g"})"), R"({"ok":"{}"})");
   EXPECT_EQ(run("store.pageContent", R"({"pageId":"nope"})"), R"({"ok":null})");
-  // Malformed text leaves the session as it was.
-  EXPECT_EQ(loadTextAnswer(session_, "[{]", FoldInput::kChanges).rfind(R"({"error":)", 0), 0u);
+  // Malformed text leaves the session as it was, its state and its clock.
+  const std::string malformed =
+      R"([{"hlc":"1900000000000-0000-a","entity":"page","id":"g","field":"title","value_json":"\"New\""},])";
+  EXPECT_EQ(loadTextAnswer(session_, malformed, FoldInput::kRows), R"({"error":"expected a value at offset 96"})");
+  EXPECT_EQ(loadTextAnswer(session_, "[{]", FoldInput::kChanges), R"({"error":"expected a string key at offset 2"})");
   EXPECT_EQ(run("store.pageContent", R"({"pageId":"g"})"), R"({"ok":"{}"})");
   const std::string updated = run("store.updatePage", R"({"pageId":"g","title":"Notes!"})");
-  EXPECT_NE(updated.find(R"("hlc":"1741801510250-0000-n")"), std::string::npos) << updated;
+  EXPECT_NE(updated.find(R"("hlc":"1800000000000-0001-n")"), std::string::npos) << updated;
+  EXPECT_NE(updated.find(R"("title":"Notes!")"), std::string::npos) << updated;
 }
 
 TEST_F(StoreCallsTest, AClockThatCanIssueNoValidHlcRefusesEveryOperation) {

@@ -2,6 +2,8 @@
 #include "engine/api/session.h"
 
 #include <cassert>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/data/hybrid_clock.h"
@@ -28,10 +30,10 @@ void Session::open(std::string nodeId) {
   *materializer_ = data::Materializer();
 }
 
-void Session::replaceState(data::Materializer folded, const std::optional<std::string>& greatestHlc) {
+void Session::replaceState(data::Materializer folded) {
   *materializer_ = std::move(folded);
-  if (greatestHlc) {
-    [[maybe_unused]] const Result<void> received = clock().receive(*greatestHlc);
+  if (const std::optional<std::string> greatest = materializer_->greatestHlc()) {
+    [[maybe_unused]] const Result<void> received = clock().receive(*greatest);
     assert(received.ok());
   }
 }

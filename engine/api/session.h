@@ -12,7 +12,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/api/scripted_platform.h"
@@ -49,11 +48,10 @@ class Session {
   // REQUIRES: data::isValidNodeId(nodeId).
   void open(std::string nodeId);
   // The state becomes `folded` (a whole change log, folded in storage
-  // order), and the clock moves past `greatestHlc`, the greatest valid HLC
-  // among those changes, as when a database is opened. The clock keeps its
-  // node id, and still never issues an HLC it issued before.
-  // REQUIRES: greatestHlc, when given, is a valid HLC.
-  void replaceState(data::Materializer folded, const std::optional<std::string>& greatestHlc);
+  // order), and the clock moves past the greatest valid HLC the fold read,
+  // as when a database is opened. The clock keeps its node id, and still
+  // never issues an HLC it issued before.
+  void replaceState(data::Materializer folded);
 
  private:
   ScriptedPlatform scripted_;

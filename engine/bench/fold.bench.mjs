@@ -10,6 +10,12 @@
 //     where it lies; then, apart, wf_changed: the state rebuilt and its
 //     records written as JSON text (what materializer.add answers), the copy
 //     into the module and JSON.parse of that answer;
+//   - engine.wasm, wf_store_load: the same store as stored change-log rows
+//     (value_json text, as db_all answers them) loaded into the store
+//     session, then wf_changed and JSON.parse of its answer, as the app
+//     opens a log;
+//   - engine.wasm's linear memory (memory.buffer.byteLength, which never
+//     shrinks) after each load, beside the size of the text loaded;
 //   - engine.wasm through the call table (materializer.add with the changes
 //     as its argument), once, to show what reading the arguments costs.
 //
@@ -18,7 +24,7 @@
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 
-import { answerText, call, loadEngine, place } from './wasm_engine.mjs';
+import { answerText, call, loadEngine } from './wasm_engine.mjs';
 
 const kTasks = 100_000;
 const kChangesPerTask = 10;
@@ -36,11 +42,13 @@ const uuidOf = (prefix, n) =>
   `${prefix}-${hex(n >>> 16, 4)}-4${hex(n & 0xfff, 3)}-a${hex((n * 7) & 0xfff, 3)}-${hex(Math.imul(n, 2654435761), 12)}`;
 const hlcOf = (ms) => `${String(ms).padStart(13, '0')}-0000-${kNode}`;
 
-function storeText() {
+// The changes' text, or (rows) the text of their stored rows.
+function storeText(rows = false) {
   const parts = [];
   let ms = kFirstMs;
+  const value = (valueJson) => (rows ? `"value_json":${JSON.stringify(valueJson)}` : `"value":${valueJson}`);
   const write = (id, field, valueJson) =>
-    parts.push(`{"hlc":"${hlcOf(ms++)}","entity":"task","id":"${id}","field":"${field}","value":${valueJson}}`);
+    parts.push(`{"hlc":"${hlcOf(ms++)}","entity":"task","id":"${id}","field":"${field}",${value(valueJson)}}`);
   for (let i = 0; i < kTasks; i++) {
     const id = uuidOf('5e1b7c2d', i);
     const day = String((i % 28) + 1).padStart(2, '0');
@@ -84,11 +92,22 @@ const time = (body) => {
 };
 const perSecond = (ms) => (kChanges / (ms / 1000) / 1e6).toFixed(2) + ' M changes/s';
 const best = (runs) => Math.min(...runs);
+const megabytes = (bytes) => `${(bytes / 1e6).toFixed(0)} MB`;
+
+// Copies the (ASCII) text into the module in the one allocation the app's
+// Engine makes for it, so that memory figures are the app's.
+function placeAscii(exports, text) {
+  const pointer = exports.wf_alloc(text.length) >>> 0;
+  const { read, written } = new TextEncoder().encodeInto(text, new Uint8Array(exports.memory.buffer, pointer, text.length));
+  if (read !== text.length) throw new Error('the store text is not ASCII');
+  return { pointer, length: written };
+}
 
 // --- the run ----------------------------------------------------------------
 
 const text = storeText();
-console.log(`${kChanges} changes, ${(text.length / 1e6).toFixed(0)} MB of JSON text; engine ${wasmPath}`);
+const rowsText = storeText(true);
+console.log(`${kChanges} changes, ${megabytes(text.length)} of JSON text (${megabytes(rowsText.length)} as stored rows); engine ${wasmPath}`);
 const bytes = readFileSync(wasmPath);
 
 const javascript = [];
@@ -96,22 +115,43 @@ const fold = [];
 const records = [];
 const copyIn = [];
 const readBack = [];
+const load = [];
+const loadReport = [];
+let foldMemory = 0;
+let loadMemory = 0;
 // The JavaScript folds run after the engine's, so that collecting their
 // garbage never falls into an engine run.
 for (let run = 0; run < kRuns; run++) {
   const exports = await loadEngine(bytes);
-  const copied = time(() => place(exports, text));
+  const copied = time(() => placeAscii(exports, text));
   copyIn.push(copied.ms);
   const { pointer, length } = copied.result;
   const folded = time(() => answerText(exports, exports.wf_fold(pointer, length, 0)));
   if (folded.result !== '{"ok":null}') throw new Error(`wf_fold answered ${folded.result.slice(0, 200)}`);
   fold.push(folded.ms);
+  // As the app does: the text's room then holds the state and the report.
+  exports.wf_free(pointer);
   const changed = time(() => answerText(exports, exports.wf_changed()));
   records.push(changed.ms);
   const parsed = time(() => JSON.parse(changed.result));
   if (Object.keys(parsed.result.ok.tasks).length !== kTasks) throw new Error('wf_changed lost records');
   readBack.push(parsed.ms);
-  exports.wf_free(pointer);
+  foldMemory = exports.memory.buffer.byteLength;
+}
+for (let run = 0; run < kRuns; run++) {
+  const exports = await loadEngine(bytes);
+  const loaded = time(() => {
+    const { pointer, length } = placeAscii(exports, rowsText);
+    const answer = answerText(exports, exports.wf_store_load(pointer, length, 1));
+    exports.wf_free(pointer);
+    return answer;
+  });
+  if (loaded.result !== '{"ok":{"skippedRows":0}}') throw new Error(`wf_store_load answered ${loaded.result.slice(0, 200)}`);
+  const reported = time(() => JSON.parse(answerText(exports, exports.wf_changed())));
+  if (Object.keys(reported.result.ok.tasks).length !== kTasks) throw new Error('wf_store_load lost records');
+  load.push(loaded.ms);
+  loadReport.push(reported.ms);
+  loadMemory = exports.memory.buffer.byteLength;
 }
 for (let run = 0; run < kRuns; run++) {
   const js = time(() => javascriptFold(text));
@@ -136,4 +176,9 @@ console.log(`  copying the text in, before:           ${best(copyIn).toFixed(0)}
 console.log(`  JSON.parse of the records, after:      ${best(readBack).toFixed(0)} ms`);
 const pipeline = best(copyIn) + foldMs + best(records) + best(readBack);
 console.log(`  all four:                              ${pipeline.toFixed(0)} ms  ${ratio(pipeline)}`);
+console.log(`  memory after it all:                   ${megabytes(foldMemory)} for ${megabytes(text.length)} of text`);
+console.log(`engine.wasm wf_store_load of the rows:   ${best(load).toFixed(0)} ms  ${perSecond(best(load))}  (copy in and load)`);
+const opened = best(load) + best(loadReport);
+console.log(`  then wf_changed and JSON.parse:        ${best(loadReport).toFixed(0)} ms; in all ${opened.toFixed(0)} ms  ${ratio(opened)}`);
+console.log(`  memory after it all:                   ${megabytes(loadMemory)} for ${megabytes(rowsText.length)} of text`);
 console.log(`engine.wasm via materializer.add call:   ${viaCallTable.ms.toFixed(0)} ms  ${perSecond(viaCallTable.ms)}`);

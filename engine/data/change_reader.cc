@@ -4,6 +4,8 @@
 // noted as tokens and decoded when the element ends, so that a repeated
 // member counts with its last value only, as JSON.parse has it. Elements in
 // the layout this system writes take a shorter way, one comparison per key.
+// Texts that do not stand in the text as they are (decoded value_json,
+// rewritten values) live in the reader's buffers until the next element.
 #include "engine/data/change_reader.h"
 
 #include <string>
@@ -36,10 +38,6 @@ Member memberOf(std::string_view key, ChangeTextForm form) {
     case 10: return key == "value_json" && form == ChangeTextForm::kRows ? Member::kValue : Member::kOther;
     default: return Member::kOther;
   }
-}
-
-bool insideOf(std::string_view part, std::string_view whole) {
-  return part.data() >= whole.data() && part.data() + part.size() <= whole.data() + whole.size();
 }
 
 // The canonical text of the one value in `document`, standing either in
@@ -81,14 +79,13 @@ std::optional<PlainKey> plainKeyAt(std::string_view rest, ChangeTextForm form) {
 }
 
 // Reuses its buffers from element to element, so steady reading allocates
-// only for texts that must outlive the element.
+// nothing.
 class ElementReader {
  public:
-  ElementReader(std::string_view text, ChangeTextForm form, TextArena& arena)
-      : text_(text), form_(form), arena_(arena), cursor_(text) {}
+  ElementReader(std::string_view text, ChangeTextForm form) : form_(form), cursor_(text) {}
 
   Result<void> readAll(ChangeSink& sink) {
-    if (!readArray(sink)) return fail(fault_.empty() ? cursor_.error() : fault_);
+    if (!readArray(sink)) return fail(cursor_.error());
     return {};
   }
 
@@ -102,9 +99,9 @@ class ElementReader {
     if (!cursor_.atEnd() && cursor_.peek() == ']') {
       cursor_.next();
     } else {
-      for (std::size_t index = 0;; ++index) {
+      for (;;) {
         cursor_.skipWhitespace();
-        if (!readElement(index)) return false;
+        if (!readElement()) return false;
         sink.take(change_);
         cursor_.skipWhitespace();
         if (cursor_.atEnd()) return cursor_.failAtEnd();
@@ -118,22 +115,23 @@ class ElementReader {
     return true;
   }
 
-  bool readElement(std::size_t index) {
-    change_.isObject = false;
+  bool readElement() {
     change_.hlc = change_.entity = change_.id = change_.field = std::nullopt;
+    change_.valueText = kNullText;
+    change_.unreadableRow = false;
     change_.parsedValue = nullptr;
     if (cursor_.atEnd()) return cursor_.failAtEnd();
     if (cursor_.peek() != '{') {
       ValueToken element;
       return cursor_.scanValue(element, kElementDepth);
     }
-    change_.isObject = true;
     if (!readMembers()) return false;
     decodeMember(hlc_, hlcScratch_, change_.hlc);
     decodeMember(entity_, entityScratch_, change_.entity);
     decodeMember(id_, idScratch_, change_.id);
     decodeMember(field_, fieldScratch_, change_.field);
-    return readValue(index);
+    readValue();
+    return true;
   }
 
   // Notes the members of the object at the cursor as tokens.
@@ -213,49 +211,39 @@ class ElementReader {
     if (token.kind == json::Kind::kString) out = decodeString(token, scratch);
   }
 
-  bool readValue(std::size_t index) {
-    if (form_ == ChangeTextForm::kRows) {
-      if (!hasValue_) return rowFault(index, "has no value_json");
-      if (value_.kind != json::Kind::kString && value_.kind != json::Kind::kNull) {
-        return rowFault(index, "has a value_json that is not text");
-      }
-    }
+  void readValue() {
     std::string_view text = kNullText;
     if (form_ == ChangeTextForm::kChanges) {
       if (hasValue_) text = canonicalText(value_, canonical_);
+    } else if (!hasValue_ || (value_.kind != json::Kind::kString && value_.kind != json::Kind::kNull)) {
+      return markUnreadable();
     } else if (value_.kind == json::Kind::kString) {
-      Result<std::string_view> value =
-          canonicalDocumentText(decodeString(value_, valueScratch_), canonical_);
-      if (!value.ok()) return rowFault(index, "has a value_json that is not JSON: " + value.message());
+      Result<std::string_view> value = canonicalDocumentText(decodeString(value_, valueScratch_), canonical_);
+      if (!value.ok()) return markUnreadable();
       text = value.value();
     }
-    // Texts in the reader's own buffers must outlive the element.
-    change_.valueText = insideOf(text, text_) || text.data() == kNullText.data() ? text : arena_.store(text);
-    if (text.front() == '{' || text.front() == '[') change_.parsedValue = &memo_.valueOf(change_.valueText);
-    return true;
+    change_.valueText = text;
+    if (text.front() == '{' || text.front() == '[') change_.parsedValue = &memo_.valueOf(text);
   }
 
-  bool rowFault(std::size_t index, std::string_view what) {
-    fault_ = "row " + std::to_string(index) + " " + std::string(what);
-    return false;
+  void markUnreadable() {
+    change_.unreadableRow = true;
+    change_.valueText = {};
   }
 
-  std::string_view text_;
   ChangeTextForm form_;
-  TextArena& arena_;
   JsonCursor cursor_;
   ReadChange change_;
   ValueToken hlc_, entity_, id_, field_, value_;
   bool hasValue_ = false;
   ValueMemo memo_;
-  std::string fault_;
   std::string keyScratch_, hlcScratch_, entityScratch_, idScratch_, fieldScratch_, valueScratch_, canonical_;
 };
 
 }  // namespace
 
-Result<void> readChangeText(std::string_view text, ChangeTextForm form, TextArena& arena, ChangeSink& sink) {
-  return ElementReader(text, form, arena).readAll(sink);
+Result<void> readChangeText(std::string_view text, ChangeTextForm form, ChangeSink& sink) {
+  return ElementReader(text, form).readAll(sink);
 }
 
 }  // namespace wrenfield::data

@@ -16,9 +16,13 @@ int EntityRegisters::fieldIndex(std::string_view name) const {
   return kNoField;
 }
 
-void EntityRegisters::makeRoom() {
-  marks_.resize(ids_.size());
-  registers_.resize(static_cast<std::size_t>(ids_.size()) * fields_.size());
+std::uint32_t EntityRegisters::intern(std::string_view id) {
+  const std::uint32_t slot = ids_.intern(id);
+  if (slot == marks_.size()) {
+    marks_.push_back(0);
+    registers_.resize(registers_.size() + fields_.size());
+  }
+  return slot;
 }
 
 bool EntityRegisters::exists(std::uint32_t slot) const {

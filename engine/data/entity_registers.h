@@ -51,12 +51,8 @@ class EntityRegisters {
   // The position of "deleted".
   int deletedField() const { return deletedField_; }
 
-  // The slot of `id`; a new id gets its empty registers from the next
-  // makeRoom(), and only then may its registers and marks be used.
-  std::uint32_t intern(std::string_view id) { return ids_.intern(id); }
-  // Gives every id interned so far its registers: once for a whole batch,
-  // so that the registers grow in one step rather than id by id.
-  void makeRoom();
+  // The slot of `id`; a new id comes with empty registers.
+  std::uint32_t intern(std::string_view id);
   std::string_view id(std::uint32_t slot) const { return ids_.text(slot); }
   // The slot of `id`, or StringIndex::kAbsent.
   std::uint32_t find(std::string_view id) const { return ids_.find(id); }

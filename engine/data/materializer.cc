@@ -1,11 +1,13 @@
 // engine/data/materializer.cc
 //
-// A batch is folded in two steps: reading checks every change and notes the
-// valid ones compactly (interned id and node id, packed HLC, canonical value
-// text); only when the whole text has been read without fault are the notes
-// applied to the registers, so malformed text folds nothing. Register values
-// live in one arena; texts of values that lost their register are reclaimed
-// by copying the live ones out once they outweigh them.
+// Each change is checked as it is read and, when valid, applied to its
+// register at once (interned id and node id, packed HLC, canonical value
+// text). So that malformed text folds nothing, a materializer that already
+// holds changes reads the whole text once without folding before it folds
+// it; one that holds nothing yet (opening a log) folds in the same pass and
+// is emptied again on a fault. Register values live in one arena; texts of
+// values that lost their register are reclaimed by copying the live ones out
+// once they outweigh them.
 #include "engine/data/materializer.h"
 
 #include <array>
@@ -31,27 +33,27 @@ namespace wrenfield::data {
 namespace {
 
 constexpr std::uint64_t kCounterSpan = 10000;
-// About how many bytes of text one change takes, to size a batch up front.
-constexpr std::size_t kTextBytesPerChange = 100;
-// A change's text holds about this many bytes per byte of its value.
-constexpr std::size_t kTextBytesPerValueByte = 4;
-// A batch buffer larger than this is given back after use rather than kept.
-constexpr std::size_t kKeptBatchCapacity = 1 << 16;
+// A change's text holds about this many bytes per byte of its value, so a
+// fold's value texts take about this share of the text's size.
+constexpr std::size_t kTextBytesPerValueByte = 5;
 // Superseded value texts are reclaimed once they outweigh the live ones and
 // pass this size.
 constexpr std::size_t kReclaimAfterBytes = 4 << 20;
 
 // One valid change, ready to be applied to its register.
-struct PendingChange {
+struct ValidChange {
   std::uint64_t stamp;
   std::uint32_t node;
   std::uint32_t slot;
-  const char* text;
-  std::uint32_t size;
+  std::string_view value;  // valid while the change is applied
   EntityKind kind;
-  std::uint8_t field;
+  int field;
+};
 
-  std::string_view value() const { return {text, size}; }
+// Takes nothing: reading a text through it only checks the text.
+class NoSink final : public ChangeSink {
+ public:
+  void take(const ReadChange&) override {}
 };
 
 std::uint64_t packStamp(const Hlc& hlc) {
@@ -113,27 +115,32 @@ class Materializer::Impl final : public ChangeSink {
  public:
   Impl() : tables_(makeTables()) {}
 
+  // Whether a fold has succeeded yet. Until then a fault leaves part of the
+  // text folded, and the caller starts afresh.
+  bool foldedBefore() const { return foldedBefore_; }
+
   Result<void> fold(std::string_view text, ChangeTextForm form) {
-    batch_.reserve(text.size() / kTextBytesPerChange);
-    // Stored rows escape their value texts, so each is decoded into the batch.
-    if (form == ChangeTextForm::kRows) batchText_.reserve(text.size() / kTextBytesPerValueByte);
-    Result<void> read = readChangeText(text, form, batchText_, *this);
-    // Ids read before a fault stay interned, so they get registers too.
-    for (EntityRegisters& table : tables_) table.makeRoom();
-    if (read.ok()) {
-      values_.reserve(text.size() / kTextBytesPerValueByte);
-      applyBatch();
+    if (foldedBefore_) {
+      NoSink check;
+      if (Result<void> read = readChangeText(text, form, check); !read.ok()) return read;
     }
-    batch_.clear();
-    if (batch_.capacity() > kKeptBatchCapacity) batch_ = {};
-    batchText_.clear();
-    return read;
+    values_.reserve(text.size() / kTextBytesPerValueByte);
+    if (Result<void> read = readChangeText(text, form, *this); !read.ok()) return read;
+    foldedBefore_ = true;
+    if (deadBytes_ > liveBytes_ && deadBytes_ > kReclaimAfterBytes) reclaimValueText();
+    return {};
   }
 
-  // Checks one element read from the text and notes it when it is a valid
-  // change; anything else leaves no trace.
+  // Checks one element read from the text and folds it when it is a valid
+  // change; anything else leaves no trace but its HLC and its count as a
+  // skipped row.
   void take(const ReadChange& change) override {
-    if (!change.isObject || !change.hlc || !change.entity || !change.id || !change.field) return;
+    if (change.unreadableRow) ++skippedRows_;
+    const std::optional<StampReader::Stamp> hlc = change.hlc ? stamps_.read(*change.hlc) : std::nullopt;
+    if (!hlc) return;
+    // Every stored HLC counts, folded or not: the log holds it already.
+    if (!greatest_ || compare(*hlc, *greatest_) > 0) greatest_ = *hlc;
+    if (change.unreadableRow || !change.entity || !change.id || !change.field) return;
     // Most changes name the kind of the one before them.
     if (!sameText(*change.entity, lastEntity_)) {
       lastEntity_.assign(*change.entity);
@@ -144,16 +151,20 @@ class Materializer::Impl final : public ChangeSink {
     EntityRegisters& table = tables_[indexOf(*kind)];
     const int field = table.fieldIndex(*change.field);
     if (field == EntityRegisters::kNoField) return;
-    const std::optional<StampReader::Stamp> hlc = stamps_.read(*change.hlc);
-    if (!hlc) return;
     const std::size_t fieldIndex = static_cast<std::size_t>(field);
     if (change.parsedValue ? !isValidFieldValue(*kind, fieldIndex, *change.parsedValue)
                            : !acceptsValueText(*kind, fieldIndex, change.valueText)) {
       return;
     }
-    batch_.push_back(PendingChange{hlc->stamp, hlc->node, table.intern(*change.id),
-                                   change.valueText.data(), static_cast<std::uint32_t>(change.valueText.size()),
-                                   *kind, static_cast<std::uint8_t>(field)});
+    apply(ValidChange{hlc->stamp, hlc->node, table.intern(*change.id), change.valueText, *kind, field});
+  }
+
+  std::size_t skippedRows() const { return skippedRows_; }
+
+  std::optional<std::string> greatestHlc() const {
+    if (!greatest_) return std::nullopt;
+    const Hlc hlc = stamps_.hlcOf(greatest_->stamp, greatest_->node);
+    return formatHlc(hlc.ms, hlc.counter, hlc.nodeId);
   }
 
   const State& state() {
@@ -187,36 +198,46 @@ class Materializer::Impl final : public ChangeSink {
     out += '}';
   }
 
- private:
-  void applyBatch() {
-    for (const PendingChange& change : batch_) {
-      EntityRegisters& table = tables_[indexOf(change.kind)];
-      if (change.field == table.deletedField() && change.kind != EntityKind::kPageLink &&
-          sameText(change.value(), "true") && !table.isTombstone(change.slot)) {
-        table.setTombstone(change.slot);
-        table.markDirty(change.slot);
-      }
-      Register& target = table.at(change.slot, change.field);
-      if (!target.empty() && !wins(change, target)) continue;
-      if (!target.empty()) {
-        liveBytes_ -= target.size;
-        deadBytes_ += target.size;
-      }
-      target = Register{change.stamp, change.node, change.size, values_.store(change.value()).data()};
-      liveBytes_ += change.size;
-      table.markDirty(change.slot);
-    }
-    if (deadBytes_ > liveBytes_ && deadBytes_ > kReclaimAfterBytes) reclaimValueText();
+  std::size_t recordJsonSize(EntityKind kind, std::string_view id) const {
+    const EntityRegisters& table = tables_[indexOf(kind)];
+    std::size_t size = std::string_view("{\"id\":\"\"}").size() + id.size();
+    forEachFieldText(table, table.find(id), [&](std::string_view name, std::string_view text) {
+      size += std::string_view(",\"\":").size() + name.size() + text.size();
+    });
+    return size;
   }
 
-  bool wins(const PendingChange& change, const Register& current) const {
-    if (change.stamp != current.stamp) return change.stamp > current.stamp;
-    if (change.node != current.node) {
-      const int order =
-          compareHlc(stamps_.hlcOf(change.stamp, change.node), stamps_.hlcOf(current.stamp, current.node));
-      if (order != 0) return order > 0;
+ private:
+  void apply(const ValidChange& change) {
+    EntityRegisters& table = tables_[indexOf(change.kind)];
+    if (change.field == table.deletedField() && change.kind != EntityKind::kPageLink &&
+        sameText(change.value, "true") && !table.isTombstone(change.slot)) {
+      table.setTombstone(change.slot);
+      table.markDirty(change.slot);
     }
-    return json::compareUtf16(change.value(), current.value()) > 0;
+    Register& target = table.at(change.slot, change.field);
+    if (!target.empty() && !wins(change, target)) return;
+    if (!target.empty()) {
+      liveBytes_ -= target.size;
+      deadBytes_ += target.size;
+    }
+    target = Register{change.stamp, change.node, static_cast<std::uint32_t>(change.value.size()),
+                      values_.store(change.value).data()};
+    liveBytes_ += change.value.size();
+    table.markDirty(change.slot);
+  }
+
+  // compareHlc of two HLCs read by stamps_.
+  int compare(const StampReader::Stamp& a, const StampReader::Stamp& b) const {
+    if (a.stamp != b.stamp) return a.stamp > b.stamp ? 1 : -1;
+    if (a.node == b.node) return 0;
+    return compareHlc(stamps_.hlcOf(a.stamp, a.node), stamps_.hlcOf(b.stamp, b.node));
+  }
+
+  bool wins(const ValidChange& change, const Register& current) const {
+    const int order = compare({change.stamp, change.node}, {current.stamp, current.node});
+    if (order != 0) return order > 0;
+    return json::compareUtf16(change.value, current.value()) > 0;
   }
 
   // Calls `visit(name, text)` with the canonical text of each field of the
@@ -263,8 +284,9 @@ class Materializer::Impl final : public ChangeSink {
   TextArena values_;
   std::size_t liveBytes_ = 0;
   std::size_t deadBytes_ = 0;
-  std::vector<PendingChange> batch_;
-  TextArena batchText_;
+  bool foldedBefore_ = false;
+  std::size_t skippedRows_ = 0;
+  std::optional<StampReader::Stamp> greatest_;
   State state_;
   std::vector<ChangedRecord> changed_;
   ValueMemo memo_;
@@ -277,9 +299,16 @@ Materializer::~Materializer() = default;
 Materializer::Materializer(Materializer&&) noexcept = default;
 Materializer& Materializer::operator=(Materializer&&) noexcept = default;
 
-Result<void> Materializer::add(std::string_view changesJson) { return impl_->fold(changesJson, ChangeTextForm::kChanges); }
+Result<void> Materializer::add(std::string_view changesJson) { return fold(changesJson, ChangeTextForm::kChanges); }
 
-Result<void> Materializer::addRows(std::string_view rowsJson) { return impl_->fold(rowsJson, ChangeTextForm::kRows); }
+Result<void> Materializer::addRows(std::string_view rowsJson) { return fold(rowsJson, ChangeTextForm::kRows); }
+
+Result<void> Materializer::fold(std::string_view text, ChangeTextForm form) {
+  const bool foldedBefore = impl_->foldedBefore();
+  Result<void> folded = impl_->fold(text, form);
+  if (!folded.ok() && !foldedBefore) impl_ = std::make_unique<Impl>();
+  return folded;
+}
 
 // A parsed array is written back to text and read like any other: its
 // canonical value texts are those texts, and there is one reader to trust.
@@ -293,12 +322,20 @@ Result<void> Materializer::addParsedRows(const json::Json& rows) {
   return addRows(json::stringify(rows));
 }
 
+std::size_t Materializer::skippedRows() const { return impl_->skippedRows(); }
+
+std::optional<std::string> Materializer::greatestHlc() const { return impl_->greatestHlc(); }
+
 const State& Materializer::state() { return impl_->state(); }
 
 std::span<const ChangedRecord> Materializer::lastChanged() const { return impl_->lastChanged(); }
 
 void Materializer::appendRecordJson(std::string& out, EntityKind kind, std::string_view id) const {
   impl_->appendRecordJson(out, kind, id);
+}
+
+std::size_t Materializer::recordJsonSize(EntityKind kind, std::string_view id) const {
+  return impl_->recordJsonSize(kind, id);
 }
 
 }  // namespace wrenfield::data

@@ -12,6 +12,10 @@
 //   `field` not a string; `entity` not one of the five kinds; `hlc` not a
 //   valid HLC; `field` not a field of the kind; a value the field refuses.
 //   A missing `value` counts as null.
+// - A stored row whose value_json holds no JSON text is skipped too, and
+//   counted (skippedRows()): something other than this system wrote it, and
+//   it must not keep the rest of the log from being read. It stays in the
+//   file as it is.
 // - Deletion is sticky: once a valid `deleted` = true change of a task,
 //   project, section or page has been seen, the entity stays deleted,
 //   whatever the HLCs. A page link has no tombstone: it can be deleted and
@@ -20,6 +24,9 @@
 //   ("title" of tasks and pages, "name" of projects and sections, "pageId"
 //   and "projectId" of page links), and stays in it; missing fields take
 //   their defaults.
+//
+// The fold also notes the greatest valid HLC it has read (greatestHlc()),
+// where a clock must start when the log is opened.
 //
 // Folding only marks ids dirty; state() rebuilds their records. The state
 // is updated in place: a rebuilt record is a new RecordPtr, an unchanged one
@@ -31,7 +38,9 @@
 // Single-threaded.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,6 +51,8 @@
 #include "engine/json/json.h"
 
 namespace wrenfield::data {
+
+enum class ChangeTextForm;
 
 // A record rebuilt by the last state(): its kind and id. The id stays valid
 // for the life of the materializer.
@@ -63,16 +74,24 @@ class Materializer {
   // then nothing is folded.
   Result<void> add(std::string_view changesJson);
   // Folds stored change-log rows {hlc, entity, id, field, value_json, …}
-  // from the JSON text of their array, as the SQL bridge answers it. Fails,
-  // folding nothing, on malformed text or on a row whose value_json is not
-  // JSON text (a NULL value_json reads as null). Both forms are read
-  // fastest in the layout this system writes: members in the order hlc,
-  // entity, id, field, value (value_json, synced), without white space.
+  // from the JSON text of their array, as the SQL bridge answers it. A row
+  // whose value_json is missing, not text, or not JSON text is skipped and
+  // counted; a NULL value_json reads as null. Fails, folding nothing, on
+  // malformed text. Both forms are read fastest in the layout this system
+  // writes: members in the order hlc, entity, id, field, value (value_json,
+  // synced), without white space.
   Result<void> addRows(std::string_view rowsJson);
 
   // The same for an array already parsed; anything but an array fails.
   Result<void> addParsed(const json::Json& changes);
   Result<void> addParsedRows(const json::Json& rows);
+
+  // How many stored rows the folds so far skipped for their value_json.
+  std::size_t skippedRows() const;
+  // The greatest valid HLC (by compareHlc) among all elements folded so
+  // far, valid changes or not: every HLC in a log is taken, whether or not
+  // its change could be folded. None when there was no valid HLC.
+  std::optional<std::string> greatestHlc() const;
 
   // The current state, after rebuilding the records of dirty ids. Costs in
   // proportion to the ids folded since the last call, not to the store.
@@ -90,9 +109,15 @@ class Materializer {
   // REQUIRES: state() was called since the last add, and the record is in
   // it.
   void appendRecordJson(std::string& out, EntityKind kind, std::string_view id) const;
+  // The length of that text, give or take escapes in the id, so that a
+  // report of many records takes its room in one step.
+  // REQUIRES: as for appendRecordJson.
+  std::size_t recordJsonSize(EntityKind kind, std::string_view id) const;
 
  private:
   class Impl;
+  Result<void> fold(std::string_view text, ChangeTextForm form);
+
   std::unique_ptr<Impl> impl_;
 };
 

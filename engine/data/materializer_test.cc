@@ -229,9 +229,24 @@ TEST(Materializer, MalformedTextFoldsNothing) {
     EXPECT_FALSE(json::parseJson(text).ok() && json::parseJson(text)->isArray());
     EXPECT_EQ(m.state().tasks().size(), 0u);
     EXPECT_EQ(m.state().version(), 0u);
+    EXPECT_EQ(m.greatestHlc(), std::nullopt);
     // Ids read before the fault fold as usual afterwards.
     ASSERT_TRUE(m.add("[" + good + "]").ok());
     EXPECT_EQ(m.state().tasks().size(), 1u);
+
+    // Nor does a materializer that already holds changes take any of it.
+    Materializer holding;
+    ASSERT_TRUE(holding.addRows(R"([{"hlc":")" + at(0) + R"(","entity":"task","id":"a","field":"title",)"
+                                R"("value_json":"\"Before\""},{"hlc":"x","value_json":"{"}])")
+                    .ok());
+    const std::string before = testing::stateText(holding.state());
+    const uint64_t version = holding.state().version();
+    ASSERT_FALSE(holding.add(text).ok());
+    ASSERT_FALSE(holding.addRows(R"([{"hlc":")" + at(9) + R"(","value_json":"{"},)" + text.substr(text.empty() ? 0 : 1)).ok());
+    EXPECT_EQ(holding.state().version(), version);
+    EXPECT_EQ(testing::stateText(holding.state()), before);
+    EXPECT_EQ(holding.greatestHlc(), at(0));
+    EXPECT_EQ(holding.skippedRows(), 1u);
   }
 }
 
@@ -244,20 +259,79 @@ TEST(Materializer, FoldsStoredRows) {
   ASSERT_TRUE(m.addRows(rows).ok());
   EXPECT_EQ(recordText(m, EntityKind::kTask, "a"), taskA("Pay rent", "\"priority\":4", "\"priority\":2"));
 
-  const std::string badRows[][2] = {
-      {R"([{"hlc":"x","value_json":"[1,"}])", "row 0 has a value_json that is not JSON: unexpected end of text at offset 3"},
-      {R"([{"hlc":"x","value_json":"1"},{"hlc":"x","value_json":2}])", "row 1 has a value_json that is not text"},
-      {R"([{"hlc":"x"}])", "row 0 has no value_json"},
+}
+
+// A stored row whose value_json holds no JSON text, standing at `at` among
+// three good rows; "%s" is where the broken row goes.
+std::string rowsAround(std::string_view broken, std::size_t at) {
+  const std::string good[] = {
+      R"({"hlc":"1700000000001-0000-n","entity":"task","id":"a","field":"title","value_json":"\"A\""})",
+      R"({"hlc":"1700000000002-0000-n","entity":"task","id":"b","field":"title","value_json":"\"B\""})",
+      R"({"hlc":"1700000000003-0000-n","entity":"task","id":"c","field":"title","value_json":"\"C\""})",
   };
-  for (const auto& [text, want] : badRows) {
-    Materializer fresh;
-    ASSERT_TRUE(fresh.addRows(rows).ok());
-    const uint64_t version = fresh.state().version();
-    const Result<void> folded = fresh.addRows(text);
-    ASSERT_FALSE(folded.ok());
-    EXPECT_EQ(folded.message(), want);
-    EXPECT_EQ(fresh.state().version(), version);
+  std::vector<std::string> rows(std::begin(good), std::end(good));
+  rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(at), std::string(broken));
+  return batch(rows);
+}
+
+TEST(Materializer, SkipsAndCountsStoredRowsWhoseValueIsNotJson) {
+  const std::string broken[] = {
+      R"({"hlc":"1700000000009-0000-n","entity":"task","id":"a","field":"title","value_json":"{\"broken"})",
+      R"({"hlc":"1700000000009-0000-n","entity":"task","id":"a","field":"title","value_json":"\"x\" 1"})",
+      R"({"hlc":"1700000000009-0000-n","entity":"task","id":"a","field":"title","value_json":""})",
+      R"({"hlc":"1700000000009-0000-n","entity":"task","id":"a","field":"title","value_json":7})",
+      R"({"hlc":"1700000000009-0000-n","entity":"task","id":"a","field":"title"})",
+      R"({"value_json":"[1,"})",
+  };
+  for (const std::string& row : broken) {
+    for (std::size_t at : {0u, 2u, 3u}) {  // first, in the middle, last
+      SCOPED_TRACE(row + " at " + std::to_string(at));
+      Materializer m;
+      ASSERT_TRUE(m.addRows(rowsAround(row, at)).ok());
+      EXPECT_EQ(m.skippedRows(), 1u);
+      EXPECT_EQ(*m.state().tasks().find("a")->getString("title"), "A");
+      EXPECT_EQ(*m.state().tasks().find("c")->getString("title"), "C");
+      EXPECT_EQ(m.state().tasks().size(), 3u);
+    }
   }
+  // Counts add up over folds; rows that are simply invalid changes, and
+  // changes given as values, are not counted.
+  Materializer m;
+  ASSERT_TRUE(m.addRows(batch({broken[0], broken[3], R"({"hlc":"x","value_json":"1"})", "42"})).ok());
+  ASSERT_TRUE(m.addRows(batch({broken[1]})).ok());
+  ASSERT_TRUE(m.add(batch({change(at(1), "task", "a", "title", "\"{broken\""), "{}"})).ok());
+  EXPECT_EQ(m.skippedRows(), 3u);
+}
+
+TEST(Materializer, NotesTheGreatestValidHlcItRead) {
+  Materializer m;
+  EXPECT_EQ(m.greatestHlc(), std::nullopt);
+  ASSERT_TRUE(m.add(batch({change(at(1), "task", "a", "title", "\"t\""), "42",
+                           change("99999999999999-0000-z", "task", "a", "title", "\"too long\""),
+                           R"({"hlc":17000000000099})"}))
+                  .ok());
+  EXPECT_EQ(m.greatestHlc(), at(1));
+  // By compareHlc: milliseconds, counter, then node id; a change that is not
+  // folded (unknown kind, refused value, no field) still counts.
+  const std::vector<std::string> changes = {
+      change(at(2, 3, "b"), "task", "a", "title", "\"x\""),
+      change(at(2, 3, "c"), "nothing we know", "t", "x", "1"),
+      change(at(2, 3, "a"), "task", "a", "title", "\"y\""),
+      change(at(2, 2, "z"), "task", "a", "priority", "7"),
+      R"({"hlc":")" + at(1, 9, "zz") + R"("})",
+  };
+  ASSERT_TRUE(m.add(batch(changes)).ok());
+  EXPECT_EQ(m.greatestHlc(), at(2, 3, "c"));
+  // Earlier folds count too; so do stored rows whose value is not JSON.
+  ASSERT_TRUE(m.add(batch({change(at(2, 3, "bb"), "task", "a", "title", "\"z\"")})).ok());
+  EXPECT_EQ(m.greatestHlc(), at(2, 3, "c"));
+  ASSERT_TRUE(m.addRows(R"([{"hlc":")" + at(3) + R"(","entity":"task","id":"a","field":"title","value_json":"{"}])")
+                  .ok());
+  EXPECT_EQ(m.greatestHlc(), at(3));
+  // Escaped text reads as its value.
+  Materializer rows;
+  ASSERT_TRUE(rows.addRows(R"([{"hlc":"1700000000\u0030\u00300-0001-b","value_json":null}])").ok());
+  EXPECT_EQ(rows.greatestHlc(), "1700000000000-0001-b");
 }
 
 TEST(Materializer, StateKeepsIdentityUntilSomethingChanges) {

@@ -17,15 +17,19 @@
 //                                          log in the text (rows = 1: stored
 //                                          rows as db_all answers them; rows =
 //                                          0: changes) and moves the clock past
-//                                          its greatest HLC: {"ok":null} |
-//                                          {"error"}, the state kept on error
+//                                          its greatest HLC:
+//                                          {"ok":{"skippedRows":N}}, N the rows
+//                                          left out for a value_json that is
+//                                          not JSON | {"error"}, the state kept
+//                                          on error
 //
 // wf_fold and wf_store_load read the changes where they lie instead of
 // through the call table's parse of the arguments; a whole change log is
-// hundreds of megabytes. wf_fold then wf_changed answers what
-// materializer.add (or .addRows) would; wf_store_load then wf_changed what
-// store.load would. An answer stays valid until the next call of any of
-// these. One session lives for the life of the module, as the page keeps
+// hundreds of megabytes. Free the text before wf_changed: the state and its
+// report are then built in the text's room. wf_fold then wf_changed answers
+// what materializer.add (or .addRows) would; wf_store_load then wf_changed
+// what store.load would. An answer stays valid until the next call of any
+// of these. One session lives for the life of the module, as the page keeps
 // one engine.
 #include <cstdlib>
 #include <string>
@@ -38,7 +42,11 @@
 
 #define WRENFIELD_EXPORT(name) extern "C" __attribute__((export_name(name)))
 
-constexpr size_t kFoldBytesPerTextByte = 3;
+// Folding a change log takes about one byte of memory (registers, value
+// texts, interned ids) for every two bytes of its text. Rebuilding the
+// state and writing the records report afterwards take about as much
+// again, which fits in the text's own room once the caller has freed it.
+constexpr size_t kTextBytesPerFoldByte = 2;
 
 namespace {
 
@@ -57,13 +65,14 @@ std::string& lastAnswer() {
   return answer;
 }
 
-// Folding needs about kFoldBytesPerTextByte bytes of memory per byte of
-// text. Taking it in one step grows linear memory once; growing it in many
-// small steps replaces the page's view of memory each time, which costs
-// more than the fold.
+// Taking the memory a fold needs in one step grows linear memory once;
+// growing it in many small steps costs a fraction of a millisecond each, and
+// replaces the page's view of memory each time. Linear memory never
+// shrinks, so taking more than the fold needs would stay taken for the
+// life of the page.
 void reserveFoldMemory(size_t textLength) {
   // (Through a volatile, or the compiler drops the unused allocation.)
-  void* volatile reserved = std::malloc(textLength * kFoldBytesPerTextByte);
+  void* volatile reserved = std::malloc(textLength / kTextBytesPerFoldByte);
   std::free(reserved);
 }
 

@@ -7,7 +7,6 @@
 #include "engine/data/hlc.h"
 #include "engine/data/store/change_builder.h"
 #include "engine/data/store/iso_timestamp.h"
-#include "engine/data/store/log_seed.h"
 #include "engine/data/store/store_test_support.h"
 #include "engine/data/store/task_operations.h"
 #include "engine/json/json_parse.h"
@@ -55,29 +54,6 @@ TEST(ChangeBuilder, AnOperationFailsWhenTheClockCanIssueNoValidHlc) {
   ASSERT_FALSE(outcome.ok());
   EXPECT_EQ(outcome.message(), "The clock cannot issue a valid HLC: its time has passed the year 2286");
   EXPECT_EQ(world.state().tasks().size(), 0u);
-}
-
-TEST(LogSeed, FindsTheGreatestValidHlcInEveryForm) {
-  // By compareHlc: milliseconds, counter, then node id; invalid ones and
-  // members that are no HLC at all take no part.
-  const std::string changes = R"([
-    {"hlc":"1700000000000-0003-b","entity":"task","id":"t","field":"title","value":"x"},
-    {"hlc":"1700000000000-0003-c","entity":"nothing we know","id":"t","field":"x","value":1},
-    {"hlc":"1700000000000-0003-a","entity":"task","id":"t","field":"title","value":"y"},
-    {"hlc":"99999999999999-0000-z","entity":"task","id":"t","field":"title","value":"z"},
-    {"hlc":42}, "not a change", {"hlc":"1700000000000-0002-z"}
-  ])";
-  Result<Json> parsed = json::parseJson(changes);
-  ASSERT_TRUE(parsed.ok());
-  EXPECT_EQ(greatestValidHlc(parsed.value()), "1700000000000-0003-c");
-  EXPECT_EQ(greatestValidHlc(changes, data::ChangeTextForm::kChanges).value(), "1700000000000-0003-c");
-
-  const std::string rows =
-      R"([{"hlc":"1700000000000-0001-a","entity":"task","id":"t","field":"title",)"
-      R"("value_json":"\"x\"","synced":0},{"hlc":"1700000000\u0030\u00300-0001-b","value_json":null}])";
-  EXPECT_EQ(greatestValidHlc(rows, data::ChangeTextForm::kRows).value(), "1700000000000-0001-b");
-  EXPECT_EQ(greatestValidHlc("[]", data::ChangeTextForm::kRows).value(), std::nullopt);
-  EXPECT_FALSE(greatestValidHlc("[{", data::ChangeTextForm::kChanges).ok());
 }
 
 }  // namespace
