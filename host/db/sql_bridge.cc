@@ -17,6 +17,7 @@ namespace {
 
 constexpr char kPoisoned[] = "database lock poisoned";
 constexpr char kNull[] = "null";
+constexpr char kReaderGone[] = "the reader of the rows went away";
 
 CommandResult nullOr(const Result<void>& done) {
   if (!done.ok()) return done.error();
@@ -34,42 +35,61 @@ Result<Statement> prepareBound(sqlite3* db, const std::string& sql, const Json& 
   return statement;
 }
 
-enum class Keep { kAllRows, kFirstRow };
-
-// Steps `stmt` to the end, converting every row. Answers the array of rows,
-// or the first row alone (later rows are still converted, into a scratch
-// buffer, so that they fail the call the same way).
-CommandResult readRows(sqlite3* db, sqlite3_stmt* stmt, Keep keep) {
-  std::string kept = keep == Keep::kAllRows ? "[" : "";
-  std::string scratch;
-  // Built at the first row: SQLite may re-prepare the statement on its first
-  // step, and only then are its columns final.
+// Steps `stmt` to the end, calling `onRow(writer, index)` on each row to
+// append it. The writer is built at the first row: SQLite may re-prepare
+// the statement on its first step, and only then are its columns final.
+template <typename OnRow>
+Result<void> eachRow(sqlite3* db, sqlite3_stmt* stmt, OnRow onRow) {
   std::optional<RowJsonWriter> writer;
-  std::size_t rows = 0;
-  for (;;) {
+  for (std::size_t index = 0;; ++index) {
     const int code = step(stmt);
-    if (code == SQLITE_DONE) break;
+    if (code == SQLITE_DONE) return {};
     if (code != SQLITE_ROW) return fail(engineError(db, code));
     if (!writer) {
       Result<RowJsonWriter> created = RowJsonWriter::forStatement(stmt);
       if (!created.ok()) return created.error();
       writer.emplace(std::move(created).value());
     }
-    std::string* out = &kept;
-    if (keep == Keep::kFirstRow && rows > 0) {
-      scratch.clear();
-      out = &scratch;
-    } else if (rows > 0) {
-      kept += ',';
+    if (Result<void> written = onRow(*writer, index); !written.ok()) return written;
+  }
+}
+
+// The array of every row, written into `out` and handed to `emit` in pieces
+// that end after a whole row, each once `out` has grown past `pieceBytes`;
+// the last piece ends the array. Without `emit`, `out` keeps the whole text.
+Result<void> writeRowArray(sqlite3* db, sqlite3_stmt* stmt, std::string& out, const PieceSink* emit,
+                           std::size_t pieceBytes) {
+  out += '[';
+  Result<void> rows = eachRow(db, stmt, [&](const RowJsonWriter& writer, std::size_t index) -> Result<void> {
+    if (index > 0) out += ',';
+    if (Result<void> written = writer.appendRow(out); !written.ok()) return written;
+    if (emit && out.size() >= pieceBytes) {
+      if (!(*emit)(out)) return fail(kReaderGone);
+      out.clear();
     }
-    if (auto written = writer->appendRow(*out); !written.ok()) return written.error();
-    ++rows;
-  }
-  if (keep == Keep::kAllRows) {
-    kept += ']';
-  } else if (rows == 0) {
-    kept = kNull;
-  }
+    return {};
+  });
+  if (!rows.ok()) return rows;
+  out += ']';
+  if (emit && !(*emit)(out)) return fail(kReaderGone);
+  return {};
+}
+
+// The first row alone, or "null" when there is none. Later rows are still
+// converted, into a scratch buffer, so that they fail the call the same way.
+CommandResult readFirstRow(sqlite3* db, sqlite3_stmt* stmt) {
+  std::string kept = kNull;
+  std::string scratch;
+  Result<void> rows = eachRow(db, stmt, [&](const RowJsonWriter& writer, std::size_t index) {
+    std::string* out = &scratch;
+    if (index == 0) {
+      kept.clear();
+      out = &kept;
+    }
+    scratch.clear();
+    return writer.appendRow(*out);
+  });
+  if (!rows.ok()) return rows.error();
   return kept;
 }
 
@@ -116,7 +136,25 @@ CommandResult SqlBridge::all(const std::string& sql, const Json& params) {
   return locked([&](sqlite3* db) -> CommandResult {
     Result<Statement> statement = prepareBound(db, sql, params);
     if (!statement.ok()) return statement.error();
-    return readRows(db, statement->get(), Keep::kAllRows);
+    std::string rows;
+    if (Result<void> written = writeRowArray(db, statement->get(), rows, nullptr, 0); !written.ok()) {
+      return written.error();
+    }
+    return rows;
+  });
+}
+
+CommandResult SqlBridge::allInPieces(const std::string& sql, const Json& params, const PieceSink& emit,
+                                     std::size_t pieceBytes) {
+  return locked([&](sqlite3* db) -> CommandResult {
+    Result<Statement> statement = prepareBound(db, sql, params);
+    if (!statement.ok()) return statement.error();
+    std::string piece;
+    piece.reserve(pieceBytes + pieceBytes / 4);
+    if (Result<void> written = writeRowArray(db, statement->get(), piece, &emit, pieceBytes); !written.ok()) {
+      return written.error();
+    }
+    return std::string(kNull);
   });
 }
 
@@ -124,7 +162,7 @@ CommandResult SqlBridge::first(const std::string& sql, const Json& params) {
   return locked([&](sqlite3* db) -> CommandResult {
     Result<Statement> statement = prepareBound(db, sql, params);
     if (!statement.ok()) return statement.error();
-    return readRows(db, statement->get(), Keep::kFirstRow);
+    return readFirstRow(db, statement->get());
   });
 }
 

@@ -18,14 +18,21 @@
 // Nothing here logs SQL text or parameters.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "host/bridge/command.h"
 #include "host/db/sqlite_connection.h"
 
 namespace wrenfield::host {
+
+// Takes the next piece of a text being written; false when its reader has
+// gone and writing should stop.
+using PieceSink = std::function<bool(std::string_view piece)>;
 
 class SqlBridge {
  public:
@@ -53,6 +60,15 @@ class SqlBridge {
   // Answers a JSON array of row objects (see row_json.h), possibly empty. A
   // value that cannot be converted fails the whole call.
   CommandResult all(const std::string& sql, const Json& params);
+  // The same text as all(), handed to `emit` in pieces as it is written,
+  // for answers too large to hold twice (the whole change log at load):
+  // each piece ends after a whole row once it has grown past `pieceBytes`,
+  // and the last one ends the array. Holds the lock until the last piece
+  // is taken. Answers "null" once the last piece was taken; otherwise the
+  // error all() would answer, or "the reader of the rows went away" when
+  // `emit` answered false, and then the pieces so far are not a whole text.
+  CommandResult allInPieces(const std::string& sql, const Json& params, const PieceSink& emit,
+                            std::size_t pieceBytes);
   // Reads and converts the whole result as all() does, then answers its
   // first row object, or "null" when there is none.
   CommandResult first(const std::string& sql, const Json& params);

@@ -255,3 +255,64 @@ TEST_F(SqlBridgeTest, ConcurrentCallersEachGetTheirOwnAnswer) {
 
 }  // namespace
 }  // namespace wrenfield::host
+
+namespace wrenfield::host {
+namespace {
+
+// Pieces of a text written row by row, as a transport passes them on.
+struct Pieces {
+  std::vector<std::string> texts;
+  std::string joined() const {
+    std::string all;
+    for (const std::string& text : texts) all += text;
+    return all;
+  }
+};
+
+TEST_F(SqlBridgeTest, AllInPiecesWritesAllsTextInPiecesOfWholeRows) {
+  ASSERT_EQ(run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
+                "INSERT INTO items (id, name) SELECT i, 'item \"' || i || '\" ü' FROM n"),
+            "500");
+  const std::string sql = "SELECT id, name FROM items ORDER BY id";
+  for (std::size_t pieceBytes : {std::size_t{1}, std::size_t{1000}, std::size_t{1} << 20}) {
+    SCOPED_TRACE(pieceBytes);
+    Pieces pieces;
+    CommandResult done = db_->allInPieces(sql, Json::array(), [&](std::string_view piece) {
+      pieces.texts.emplace_back(piece);
+      return true;
+    }, pieceBytes);
+    EXPECT_EQ(show(done), "null");
+    EXPECT_EQ(pieces.joined(), all(sql));
+    for (std::size_t i = 0; i + 1 < pieces.texts.size(); ++i) EXPECT_EQ(pieces.texts[i].back(), '}');
+  }
+  Pieces empty;
+  EXPECT_EQ(show(db_->allInPieces("SELECT id FROM items WHERE id < 0", Json::array(), [&](std::string_view piece) {
+              empty.texts.emplace_back(piece);
+              return true;
+            }, 1)),
+            "null");
+  EXPECT_EQ(empty.joined(), "[]");
+}
+
+TEST_F(SqlBridgeTest, AllInPiecesStopsAtABadRowOrAGoneReader) {
+  ASSERT_EQ(run("INSERT INTO items (id, name, data) VALUES (1, 'a', NULL), (2, 'b', x'00'), (3, 'c', NULL)"), "3");
+  Pieces pieces;
+  auto keep = [&](std::string_view piece) {
+    pieces.texts.emplace_back(piece);
+    return true;
+  };
+  EXPECT_EQ(show(db_->allInPieces("SELECT * FROM items ORDER BY id", Json::array(), keep, 1)),
+            "error: blob values are not supported");
+  EXPECT_NE(pieces.joined().back(), ']');
+
+  int taken = 0;
+  auto gone = [&](std::string_view) { return ++taken < 2; };
+  EXPECT_EQ(show(db_->allInPieces("SELECT id FROM items ORDER BY id", Json::array(), gone, 1)),
+            "error: the reader of the rows went away");
+  EXPECT_EQ(taken, 2);
+  // The lock was released: the connection serves the next call.
+  EXPECT_EQ(first("SELECT COUNT(*) AS n FROM items"), R"({"n":3})");
+}
+
+}  // namespace
+}  // namespace wrenfield::host

@@ -55,14 +55,21 @@ bool DevhostGate::originIsOurs(std::string_view origin) const {
   return origin == "http://127.0.0.1" + port || origin == "http://localhost" + port;
 }
 
-std::string DevhostGate::refuseBridgeCall(const http_server::Request& request) const {
+std::string DevhostGate::refuseStranger(const http_server::Request& request) const {
   if (!hostIsOurs(request)) return "unknown Host";
   if (auto origin = request.header("Origin"); origin && !originIsOurs(*origin)) return "foreign Origin";
-  auto type = request.header("Content-Type");
-  if (!type || !startsWithIgnoringCase(*type, "application/json")) return "the body must be application/json";
   auto key = request.header("X-Wrenfield-Key");
   if (!key || !sameSecret(*key, key_)) return "missing or wrong key";
   return {};
 }
+
+std::string DevhostGate::refuseBridgeCall(const http_server::Request& request) const {
+  if (std::string refusal = refuseStranger(request); !refusal.empty()) return refusal;
+  auto type = request.header("Content-Type");
+  if (!type || !startsWithIgnoringCase(*type, "application/json")) return "the body must be application/json";
+  return {};
+}
+
+std::string DevhostGate::refuseLogRead(const http_server::Request& request) const { return refuseStranger(request); }
 
 }  // namespace wrenfield::devhost

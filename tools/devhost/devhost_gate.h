@@ -9,6 +9,9 @@
 //   - come from this server's own origin when the browser says where it
 //     comes from (Origin), and declare a JSON body (a cross-site form post
 //     cannot).
+// Reading the change log at load (GET /log) takes the same checks but the
+// body's: a GET has none, and the key header alone keeps other pages out
+// (a cross-site page cannot send it without a preflight we never grant).
 // Thread-safe: immutable after construction.
 #pragma once
 
@@ -33,11 +36,15 @@ class DevhostGate {
 
   // Empty when `request` may reach the bridge; otherwise why not.
   std::string refuseBridgeCall(const http_server::Request& request) const;
+  // The same for a read of the change log.
+  std::string refuseLogRead(const http_server::Request& request) const;
   // Whether the Host header names this server (checked for every request).
   bool hostIsOurs(const http_server::Request& request) const;
 
  private:
   bool originIsOurs(std::string_view origin) const;
+  // The checks every keyed request takes apart from its body's type.
+  std::string refuseStranger(const http_server::Request& request) const;
 
   uint16_t port_;
   std::string key_;

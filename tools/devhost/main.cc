@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
   auto server = http_server::Server::start(options.port, [&](const http_server::Request& request) {
     const devhost::DevhostGate* ready = gate.load();
     if (!ready) return http_server::Response{503, {}, "Starting"};
-    return devhost::route(*ready, bridge, request);
+    return devhost::route(*ready, bridge, *database.value(), request);
   });
   if (!server.ok()) die(server.message());
   devhost::DevhostGate openGate(server.value()->port(), devhost::DevhostGate::newKey());

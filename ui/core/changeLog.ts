@@ -19,6 +19,7 @@
 import type { DatabaseAdapter, SqlRow } from './databaseAdapter';
 import type { Engine } from './engine';
 import type { Change } from './entities';
+import type { LogSource } from './logStream';
 import { SerialQueue } from './serialQueue';
 
 const kSchema = `CREATE TABLE IF NOT EXISTS changes (
@@ -44,6 +45,7 @@ const kInsertChanges = 'INSERT OR IGNORE INTO changes (hlc, entity, id, field, v
 const kChangePlaceholders = '(?, ?, ?, ?, ?)';
 // In the order the engine's row reader takes them fastest.
 const kChangeColumns = 'hlc, entity, id, field, value_json';
+const kLoadRows = `SELECT ${kChangeColumns} FROM changes ORDER BY rowid`;
 const kPageContentRows = `SELECT ${kChangeColumns}, synced FROM changes WHERE entity = 'page' AND field = 'content'`;
 
 const kCursorKey = 'cursor';
@@ -52,6 +54,12 @@ const kCursorKey = 'cursor';
 // value_json}, with the number of appends it reflects.
 export interface LogText {
   readonly rowsText: string;
+  readonly version: number;
+}
+
+// The same as UTF-8 bytes, as the host's log stream delivers them.
+export interface LogBytes {
+  readonly rowsBytes: Uint8Array;
   readonly version: number;
 }
 
@@ -122,9 +130,24 @@ export class ChangeLog {
   // so that it holds exactly the appends that `version` counts.
   allText(): Promise<LogText> {
     return this.writes.run(async () => ({
-      rowsText: await this.db.getAllTextAsync(`SELECT ${kChangeColumns} FROM changes ORDER BY rowid`),
+      rowsText: await this.db.getAllTextAsync(kLoadRows),
       version: this.appendsFinished,
     }));
+  }
+
+  // allText's rows as bytes, read from `source` (the host's log stream) in
+  // the same turn among the writes; when the stream fails, the bridge's
+  // text, encoded, so that its answer or its error is the one that counts.
+  allBytes(source: LogSource): Promise<LogBytes> {
+    return this.writes.run(async () => {
+      let rowsBytes: Uint8Array;
+      try {
+        rowsBytes = await source();
+      } catch {
+        rowsBytes = new TextEncoder().encode(await this.db.getAllTextAsync(kLoadRows));
+      }
+      return { rowsBytes, version: this.appendsFinished };
+    });
   }
 
   // Marks the changes of these HLCs as held by the server; unknown HLCs

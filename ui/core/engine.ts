@@ -16,7 +16,8 @@ export interface EngineExports {
   wf_call(namePointer: number, nameLength: number, argsPointer: number, argsLength: number): number;
   wf_answer_len(): number;
   // Replaces the store session's state by the changes in the text: stored
-  // rows (rows = 1) or changes (rows = 0). Answers {"ok":null} or {"error"}.
+  // rows (rows = 1) or changes (rows = 0). Answers {"ok":{"skippedRows":N}}
+  // or {"error"}.
   wf_store_load(textPointer: number, textLength: number, rows: number): number;
   // The records rebuilt since the last report, as materializer.add answers.
   wf_changed(): number;
@@ -101,6 +102,13 @@ export interface StoreOutcome {
   readonly records: RecordsReport;
 }
 
+// What loading the change log gave: every record, and how many stored rows
+// were left out because their value_json is not JSON (they stay in the file).
+export interface LogLoad {
+  readonly records: RecordsReport;
+  readonly skippedRows: number;
+}
+
 type Answer<T> = { ok: T } | { error: string };
 
 // UTF-8 needs at most three bytes per UTF-16 code unit.
@@ -162,25 +170,21 @@ export class Engine {
   }
 
   // Replaces the store session's state by the change log's rows, given as
-  // the JSON text of db_all's answer (read where it lies, never parsed
-  // here), and seeds the clock from them. Reports every record.
-  storeLoadRows(rowsText: string): RecordsReport {
+  // the JSON text of db_all's answer (as a string or as its UTF-8 bytes; read
+  // where it lies, never parsed here), and seeds the clock from them. Throws
+  // the engine's message for malformed text, with the session as it was.
+  storeLoadRows(rows: string | Uint8Array): LogLoad {
     const { wf_free, wf_store_load, wf_changed } = this.exports;
-    const { pointer, length } = this.place(rowsText);
+    const { pointer, length } = typeof rows === 'string' ? this.place(rows) : this.placeBytes(rows);
     let loaded: string;
     try {
       loaded = this.answerAt(wf_store_load(pointer, length, 1));
     } finally {
+      // Freed before the report, which is then built in the text's room.
       wf_free(pointer);
     }
-    resultOf<null>(loaded);
-    return resultOf<RecordsReport>(this.answerAt(wf_changed()));
-  }
-
-  // The same from changes already read: slower, for a log the row reader
-  // refuses as a whole.
-  storeLoad(changes: readonly Change[]): RecordsReport {
-    return this.call<RecordsReport>('store.load', { changes });
+    const { skippedRows } = resultOf<{ skippedRows: number }>(loaded);
+    return { records: resultOf<RecordsReport>(this.answerAt(wf_changed())), skippedRows };
   }
 
   storeState(): RecordsState {
@@ -229,6 +233,12 @@ export class Engine {
   // comes first, which a change log (nearly all ASCII) fills exactly; only
   // text beyond ASCII is moved once into room for the worst case of the rest.
   // Callers free the pointer.
+  private placeBytes(bytes: Uint8Array): { pointer: number; length: number } {
+    const pointer = this.allocate(Math.max(1, bytes.length));
+    new Uint8Array(this.exports.memory.buffer, pointer, bytes.length).set(bytes);
+    return { pointer, length: bytes.length };
+  }
+
   private place(text: string): { pointer: number; length: number } {
     const { memory, wf_free } = this.exports;
     const first = this.allocate(Math.max(1, text.length));

@@ -24,6 +24,7 @@ import { DatabaseAdapter } from './databaseAdapter';
 import type { Engine, PageChanges, ProjectChanges, StoreOperationName, StoreOperations, TaskPatch } from './engine';
 import type { Due, StateSnapshot } from './entities';
 import type { HostBridge } from './hostBridge';
+import type { LogSource } from './logStream';
 import { onHostEvent } from './hostEvents';
 import { SerialQueue } from './serialQueue';
 import { emptySnapshot, SnapshotKeeper } from './snapshotKeeper';
@@ -199,6 +200,8 @@ export interface TodoDriverOptions {
   createSyncRunner?: SyncRunnerFactory;
   createReminderScheduler?: ReminderSchedulerFactory;
   windowSignals?: WindowSignals;
+  // Where the log is read from as bytes at load; none: over the bridge.
+  logSource?: LogSource | null;
 }
 
 type Outcome<T> = { ok: true; value: T } | { ok: false };
@@ -222,6 +225,7 @@ export class TodoDriver {
   private readonly bridge: HostBridge;
   private readonly clock: DeviceClock;
   private readonly windowSignals: WindowSignals;
+  private readonly logSource: LogSource | null;
   private readonly keeper = new SnapshotKeeper();
   private readonly reminderQueue = new SerialQueue();
   private readonly reminders: ReminderScheduler;
@@ -242,6 +246,7 @@ export class TodoDriver {
     this.bridge = options.bridge;
     this.clock = options.clock ?? systemClock;
     this.windowSignals = options.windowSignals ?? pageWindowSignals;
+    this.logSource = options.logSource ?? null;
     this.reminders = (options.createReminderScheduler ?? noReminderScheduler)();
     this.syncRunner = (options.createSyncRunner ?? noSyncRunner)({
       log: () => this.opened?.log ?? null,
@@ -303,10 +308,11 @@ export class TodoDriver {
   }
 
   private async open(): Promise<void> {
+    performance.mark('wrenfield:open-start');
     let log: ChangeLog;
     try {
       log = await ChangeLog.open(new DatabaseAdapter(this.bridge), this.engine);
-      const store = await TodoStore.open(this.engine, log, this.keeper);
+      const store = await TodoStore.open(this.engine, log, this.keeper, { logSource: this.logSource });
       if (!this.attached) return;
       this.opened = { log, store };
       await this.refresh();
@@ -316,6 +322,8 @@ export class TodoDriver {
       return;
     }
     this.publish({ ready: true, log });
+    performance.mark('wrenfield:first-snapshot');
+    exposeForBenchmarks(this);
     this.syncRunner.runNow(false);
   }
 
@@ -463,6 +471,19 @@ export class TodoDriver {
       notify: (text) => this.notify(text),
     };
   }
+}
+
+declare global {
+  interface Window {
+    // Only on a page opened with ?bench: the provider's context and its
+    // publications, for timing an operation from call to snapshot.
+    __wrenfieldBench?: { context(): TodoStoreContext; subscribe(listener: () => void): () => void };
+  }
+}
+
+function exposeForBenchmarks(driver: TodoDriver): void {
+  if (typeof window === 'undefined' || !new URLSearchParams(window.location.search).has('bench')) return;
+  window.__wrenfieldBench = { context: driver.getContext, subscribe: driver.subscribe };
 }
 
 const StoreContext = createContext<TodoStoreContext | null>(null);

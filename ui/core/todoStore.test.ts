@@ -93,18 +93,22 @@ describe('TodoStore.open', () => {
     expect(kept).toEqual({ n: 5 });
   });
 
-  it('opens a log with a stored value that is not JSON, skipping that row with a warning', async () => {
+  it('opens a log with stored values that are not JSON, skipping those rows with one warning', async () => {
     const first = await start();
     const taskId = await first.store.operate('addTask', task('Pay rent'));
     const db = new DatabaseAdapter(devhost.bridge);
-    await db.runAsync('INSERT INTO changes (hlc, entity, id, field, value_json) VALUES (?, ?, ?, ?, ?)', [
-      '1741780000000-0000-x', 'task', taskId, 'title', '{"broken',
-    ]);
+    const insert = 'INSERT INTO changes (hlc, entity, id, field, value_json) VALUES (?, ?, ?, ?, ?)';
+    await db.runAsync(insert, ['1741780000000-0000-x', 'task', taskId, 'title', '{"broken']);
+    await db.runAsync(insert, ['1741780000001-0000-x', 'task', taskId, 'priority', '']);
     const warn = vi.spyOn(console, 'warn').mockImplementation(() => undefined);
     try {
       const second = await start();
       expect(titles(await second.store.state())).toEqual(['Pay rent']);
-      expect(warn).toHaveBeenCalledTimes(1);
+      expect(warn.mock.calls).toEqual([['2 stored changes could not be read and were skipped']]);
+      // The clock still starts past the skipped rows, whose HLCs are taken.
+      await second.store.operate('addTask', task('Water plants'));
+      const hlcs = (await db.getAllAsync<{ hlc: string }>('SELECT hlc FROM changes ORDER BY rowid')).map((r) => r.hlc);
+      expect(hlcs.at(-1)! > '1741780000001-0000-x').toBe(true);
     } finally {
       warn.mockRestore();
     }

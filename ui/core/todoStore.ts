@@ -16,7 +16,8 @@
 
 import type { ChangeLog } from './changeLog';
 import type { Engine, StoreOperationName, StoreOperations } from './engine';
-import type { RecordsReport, StateSnapshot } from './entities';
+import type { StateSnapshot } from './entities';
+import type { LogSource } from './logStream';
 import type { SnapshotKeeper } from './snapshotKeeper';
 
 const kNodeIdKey = 'nodeId';
@@ -30,16 +31,18 @@ export class TodoStore {
     private readonly engine: Engine,
     private readonly log: ChangeLog,
     private readonly keeper: SnapshotKeeper,
+    private readonly logSource: LogSource | null,
   ) {}
 
   // Reads the database's node id (making one the first time), starts the
   // engine's session with it and loads the log, which seeds the clock with
-  // the greatest stored HLC.
+  // the greatest stored HLC. With a log source (the host's log stream), the
+  // log is read from it as bytes rather than as text over the bridge.
   static async open(
     engine: Engine,
     log: ChangeLog,
     keeper: SnapshotKeeper,
-    newUuid: () => string = () => crypto.randomUUID(),
+    { newUuid = () => crypto.randomUUID(), logSource = null }: { newUuid?: () => string; logSource?: LogSource | null } = {},
   ): Promise<TodoStore> {
     let nodeId = await log.getMeta(kNodeIdKey);
     if (!nodeId) {
@@ -47,7 +50,7 @@ export class TodoStore {
       await log.setMeta(kNodeIdKey, nodeId);
     }
     engine.storeOpen(nodeId);
-    const store = new TodoStore(engine, log, keeper);
+    const store = new TodoStore(engine, log, keeper, logSource);
     await store.current();
     return store;
   }
@@ -95,20 +98,23 @@ export class TodoStore {
     return this.rebuilding;
   }
 
+  // Rows the engine cannot read (a value that is not JSON, written by
+  // something other than this app) are left out and stay in the file, so
+  // that one bad row never locks the user out of the rest.
   private async rebuild(): Promise<void> {
-    const { rowsText, version } = await this.log.allText();
-    let report: RecordsReport;
-    try {
-      report = this.engine.storeLoadRows(rowsText);
-    } catch {
-      // The row reader refuses the whole text for one stored value that is
-      // not JSON (written by something other than this app); the log's own
-      // reader skips such rows, so one bad row never locks the user out.
-      // Should an append finish meanwhile, the session is ahead of `version`
-      // and the next read rebuilds again.
-      report = this.engine.storeLoad(await this.log.all());
-    }
+    const { rows, version } = await this.readLog();
+    const { records, skippedRows } = this.engine.storeLoadRows(rows);
+    if (skippedRows > 0) console.warn(`${skippedRows} stored changes could not be read and were skipped`);
     this.cachedVersion = version;
-    this.keeper.apply(report);
+    this.keeper.apply(records);
+  }
+
+  private async readLog(): Promise<{ rows: string | Uint8Array; version: number }> {
+    if (!this.logSource) {
+      const { rowsText, version } = await this.log.allText();
+      return { rows: rowsText, version };
+    }
+    const { rowsBytes, version } = await this.log.allBytes(this.logSource);
+    return { rows: rowsBytes, version };
   }
 }
