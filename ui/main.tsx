@@ -1,6 +1,6 @@
 // Start-up of the page: mark the platform, listen to the host, start the
-// engine, begin the database round trip and mount the first screen inside
-// the data provider, with the status toast.
+// engine, begin the database round trip and mount the first screen with the
+// Inbox inside the data provider, with the status toast.
 import { StrictMode, type ReactNode } from 'react';
 import { createRoot } from 'react-dom/client';
 import engineWasmUrl from 'wrenfield-engine.wasm?url';
@@ -9,10 +9,12 @@ import type { Engine } from './core/engine';
 import { loadEngine } from './core/engineLoader';
 import { invoke, pageBridge, toError, type Invoke } from './core/hostBridge';
 import { installHostEvents } from './core/hostEvents';
+import { chooseLogSource } from './core/logStream';
 import { TodoProvider } from './core/todoProvider';
 import { registerCloseHandler } from './shell/closeHandler';
 import { probeDatabase } from './shell/databaseProbe';
 import { FirstScreen } from './shell/FirstScreen';
+import { InboxPanel } from './shell/InboxPanel';
 import { markPlatform } from './shell/platformMark';
 import { StartFailure } from './shell/StartFailure';
 import { readyLine } from './shell/startupLog';
@@ -53,8 +55,10 @@ async function start(): Promise<void> {
   const probe = probeDatabase(invoke);
   void probe.then((outcome) => console.log(readyLine(engineVersion, outcome)));
   mount(
-    <TodoProvider engine={engine} bridge={pageBridge}>
-      <FirstScreen engineVersion={engineVersion} probe={probe} />
+    <TodoProvider engine={engine} bridge={pageBridge} logSource={chooseLogSource(window)}>
+      <FirstScreen engineVersion={engineVersion} probe={probe}>
+        <InboxPanel engine={engine} />
+      </FirstScreen>
       <StatusToast />
     </TodoProvider>,
   );

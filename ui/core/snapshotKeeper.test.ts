@@ -37,7 +37,9 @@ describe('SnapshotKeeper', () => {
     expect(after).not.toBe(before);
     expect(after).toBe(keeper.current);
     expect(after.tasks).not.toBe(before.tasks);
-    expect(before.tasks.get('b')?.title).toBe('B'); // the old snapshot is untouched
+    // The old snapshot is untouched: the new map shares its chunks and its key table.
+    expect(before.tasks.get('b')?.title).toBe('B');
+    expect([before.tasks.size, before.tasks.has('c'), [...before.tasks.keys()]]).toEqual([2, false, ['a', 'b']]);
     for (const name of kMapNames.filter((n) => n !== 'tasks')) expect(after[name]).toBe(before[name]);
     expect(after.tasks.get('a')).toBe(before.tasks.get('a'));
     expect(after.tasks.get('b')?.title).toBe('B2');

@@ -6,44 +6,42 @@
 // that set a field to its current value); a report that changes nothing gives
 // back the very same snapshot.
 //
-// Maps are copied when they change (a snapshot is never modified after it is
-// handed out), so an apply costs the size of the changed maps, not of the
-// whole state. New ids go last, in the order of the report; existing ids keep
-// their place.
+// A snapshot is never modified after it is handed out: a changed map is a
+// new PersistentMap that shares all but the written chunks with the one
+// before, so an apply costs about the size of the report, not of the state.
+// New ids go last, in the order of the report; existing ids keep their place.
 //
 // Owned by the data provider, one per open database, on the page's single
 // thread.
 
-import {
-  kMapNames,
-  type MapName,
-  type RecordsByMap,
-  type RecordsOf,
-  type RecordsReport,
-  type StateSnapshot,
-} from './entities';
+import { kMapNames, type MapName, type RecordsByMap, type RecordsOf, type RecordsReport } from './entities';
+import { PersistentMap } from './persistentMap';
 
-type SnapshotDraft = { -readonly [K in MapName]: ReadonlyMap<string, RecordsByMap[K]> };
+// The state snapshot as the keeper builds it; views read it as a StateSnapshot.
+export type KeptSnapshot = { readonly [K in MapName]: PersistentMap<RecordsByMap[K]> };
 
-export function emptySnapshot(): StateSnapshot {
-  return Object.freeze({
-    tasks: new Map(),
-    projects: new Map(),
-    sections: new Map(),
-    pages: new Map(),
-    pageLinks: new Map(),
-  });
+type SnapshotDraft = { -readonly [K in MapName]: KeptSnapshot[K] };
+
+export function emptySnapshot(): KeptSnapshot {
+  const empty: KeptSnapshot = {
+    tasks: PersistentMap.empty(),
+    projects: PersistentMap.empty(),
+    sections: PersistentMap.empty(),
+    pages: PersistentMap.empty(),
+    pageLinks: PersistentMap.empty(),
+  };
+  return Object.freeze(empty);
 }
 
 export class SnapshotKeeper {
   private snapshot = emptySnapshot();
 
-  get current(): StateSnapshot {
+  get current(): KeptSnapshot {
     return this.snapshot;
   }
 
   // The snapshot with the reported records in place; it becomes current.
-  apply(report: RecordsReport): StateSnapshot {
+  apply(report: RecordsReport): KeptSnapshot {
     const draft: SnapshotDraft = { ...this.snapshot };
     let changed = false;
     for (const name of kMapNames) changed = mergeInto(draft, name, report[name]) || changed;
@@ -52,31 +50,30 @@ export class SnapshotKeeper {
   }
 
   // Back to the empty snapshot, for a state rebuilt from scratch.
-  reset(): StateSnapshot {
+  reset(): KeptSnapshot {
     this.snapshot = emptySnapshot();
     return this.snapshot;
   }
 }
 
-// Replaces draft[name] by a copy holding the records that differ from what it
-// has; leaves it alone (and answers false) when none does.
+// Replaces draft[name] by a new map holding the records that differ from what
+// it has; leaves it alone (and answers false) when none does.
 function mergeInto<K extends MapName>(
-  draft: { [P in K]: ReadonlyMap<string, RecordsByMap[P]> },
+  draft: { [P in K]: PersistentMap<RecordsByMap[P]> },
   name: K,
   records: RecordsOf<K> | undefined,
 ): boolean {
   if (!records) return false;
   const map = draft[name];
-  let copy: Map<string, RecordsByMap[K]> | undefined;
+  const changed: [string, RecordsByMap[K]][] = [];
   for (const id of Object.keys(records)) {
     const record = records[id]!;
     const before = map.get(id);
     if (before !== undefined && sameJson(before, record)) continue;
-    copy ??= new Map(map);
-    copy.set(id, published(record));
+    changed.push([id, published(record)]);
   }
-  if (!copy) return false;
-  draft[name] = copy;
+  if (changed.length === 0) return false;
+  draft[name] = map.setAll(changed);
   return true;
 }
 

@@ -1,6 +1,6 @@
 // The first screen: the product name, the engine's version and the outcome
-// of the database round trip started at launch.
-import { Suspense, use } from 'react';
+// of the database round trip started at launch, above the screen's content.
+import { Suspense, use, type ReactNode } from 'react';
 
 import { probeText, type ProbeOutcome } from './databaseProbe';
 import { useFirstFrameMark } from './useFirstFrameMark';
@@ -8,9 +8,10 @@ import { useFirstFrameMark } from './useFirstFrameMark';
 export interface FirstScreenProps {
   engineVersion: string;
   probe: Promise<ProbeOutcome>;
+  children?: ReactNode;
 }
 
-export function FirstScreen({ engineVersion, probe }: FirstScreenProps) {
+export function FirstScreen({ engineVersion, probe, children }: FirstScreenProps) {
   useFirstFrameMark();
   return (
     <main className="first-screen">
@@ -19,6 +20,7 @@ export function FirstScreen({ engineVersion, probe }: FirstScreenProps) {
       <Suspense fallback={<p className="first-screen__line">Checking the database…</p>}>
         <ProbeStatus probe={probe} />
       </Suspense>
+      {children}
     </main>
   );
 }
