@@ -6,6 +6,7 @@ import { createRoot } from 'react-dom/client';
 import engineWasmUrl from 'wrenfield-engine.wasm?url';
 
 import type { Engine } from './core/engine';
+import { EngineProvider } from './core/engineContext';
 import { loadEngine } from './core/engineLoader';
 import { invoke, pageBridge, toError, type Invoke } from './core/hostBridge';
 import { installHostEvents } from './core/hostEvents';
@@ -55,12 +56,14 @@ async function start(): Promise<void> {
   const probe = probeDatabase(invoke);
   void probe.then((outcome) => console.log(readyLine(engineVersion, outcome)));
   mount(
-    <TodoProvider engine={engine} bridge={pageBridge} logSource={chooseLogSource(window)}>
-      <FirstScreen engineVersion={engineVersion} probe={probe}>
-        <InboxPanel engine={engine} />
-      </FirstScreen>
-      <StatusToast />
-    </TodoProvider>,
+    <EngineProvider engine={engine}>
+      <TodoProvider engine={engine} bridge={pageBridge} logSource={chooseLogSource(window)}>
+        <FirstScreen engineVersion={engineVersion} probe={probe}>
+          <InboxPanel engine={engine} />
+        </FirstScreen>
+        <StatusToast />
+      </TodoProvider>
+    </EngineProvider>,
   );
 }
 
