@@ -15,10 +15,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "host/bridge/capability.h"
 #include "host/bridge/command_bridge.h"
+#include "host/db/log_rows.h"
 #include "host/db/sql_bridge.h"
 #include "host/db/sql_commands.h"
 #include "host/main/app_identity.h"
@@ -51,7 +53,11 @@ int main() {
   if (!database.ok()) fatal(kSetupFailed, database.message());
   bridge.add(sqlCommands(database.value()));
 
-  MainWindow window(WindowConfig{}, folder / "webview", bridge);
+  std::shared_ptr<SqlBridge> rows = database.value();
+  // A failed read leaves the body cut short; the page then reads the rows
+  // over the bridge, whose answer carries the error.
+  MainWindow window(WindowConfig{}, folder / "webview", bridge,
+                    [rows](const PieceEmitter& emit) { static_cast<void>(writeLogRows(*rows, emit)); });
   bridge.add(window.commands());
   gtk_main();
   return 0;

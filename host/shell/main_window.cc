@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "host/shell/app_scheme.h"
 #include "host/shell/page_scripts.h"
@@ -39,14 +40,14 @@ bool prefersDark() {
   return dark || darkTheme;
 }
 
-WebKitWebView* createWebView(const std::filesystem::path& storageFolder, CommandBridge& bridge) {
+WebKitWebView* createWebView(const std::filesystem::path& storageFolder, CommandBridge& bridge, BodyWriter logWriter) {
   const std::string data = (storageFolder / "data").string();
   const std::string cache = (storageFolder / "cache").string();
   WebKitWebsiteDataManager* storage = webkit_website_data_manager_new(
       "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr);
   WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(storage);
   g_object_unref(storage);
-  registerAppScheme(context);
+  registerAppScheme(context, std::move(logWriter));
 
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   const std::string hooks(pageHooksScript());
@@ -75,7 +76,7 @@ WebKitWebView* createWebView(const std::filesystem::path& storageFolder, Command
 }  // namespace
 
 MainWindow::MainWindow(const WindowConfig& config, const std::filesystem::path& storageFolder,
-                       CommandBridge& bridge) {
+                       CommandBridge& bridge, BodyWriter logWriter) {
   window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(window_), config.title);
   gtk_window_set_default_size(GTK_WINDOW(window_), config.width, config.height);
@@ -84,7 +85,7 @@ MainWindow::MainWindow(const WindowConfig& config, const std::filesystem::path& 
   hints.min_height = config.minHeight;
   gtk_window_set_geometry_hints(GTK_WINDOW(window_), nullptr, &hints, GDK_HINT_MIN_SIZE);
 
-  view_ = createWebView(storageFolder, bridge);
+  view_ = createWebView(storageFolder, bridge, std::move(logWriter));
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
 
   g_signal_connect(window_, "delete-event", G_CALLBACK(onDeleteEvent), this);

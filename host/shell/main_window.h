@@ -21,6 +21,7 @@
 
 #include "host/bridge/command.h"
 #include "host/bridge/command_bridge.h"
+#include "host/shell/piece_stream.h"
 
 namespace wrenfield::host {
 
@@ -35,8 +36,10 @@ struct WindowConfig {
 class MainWindow {
  public:
   // Creates the window on the entry document and shows it. The web view
-  // keeps its local storage under `storageFolder`.
-  MainWindow(const WindowConfig& config, const std::filesystem::path& storageFolder, CommandBridge& bridge);
+  // keeps its local storage under `storageFolder`; the page reads the change
+  // log's rows at start from what `logWriter` writes.
+  MainWindow(const WindowConfig& config, const std::filesystem::path& storageFolder, CommandBridge& bridge,
+             BodyWriter logWriter);
   ~MainWindow();
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;

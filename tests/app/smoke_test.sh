@@ -43,6 +43,7 @@ wait_for 40 grep -q 'wrenfield: ready engine=0.1.1 db=ok' "$work/err" ||
   failed "the page did not report the engine and a database round trip"
 [ -f "$data/wrenfield.db-wal" ] || failed "no write-ahead log beside the database after the page read it"
 wait_for 10 grep -q 'wrenfield: first-frame' "$work/err" || failed "the page did not report its first frame"
+! grep -q 'wrenfield: log stream failed' "$work/err" || failed "the page could not read the log at /log: $(grep 'log stream failed' "$work/err")"
 # The compositor may show the frame a little after the page reports it.
 sleep 2
 import -window "$window" "$artifacts/app-first-screen.png"

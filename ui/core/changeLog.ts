@@ -19,6 +19,7 @@
 import type { DatabaseAdapter, SqlRow } from './databaseAdapter';
 import type { Engine } from './engine';
 import type { Change } from './entities';
+import { toError } from './hostBridge';
 import type { LogSource } from './logStream';
 import { SerialQueue } from './serialQueue';
 
@@ -143,7 +144,8 @@ export class ChangeLog {
       let rowsBytes: Uint8Array;
       try {
         rowsBytes = await source();
-      } catch {
+      } catch (failure) {
+        console.warn(`wrenfield: log stream failed (${toError(failure).message}); reading the log over the bridge`);
         rowsBytes = new TextEncoder().encode(await this.db.getAllTextAsync(kLoadRows));
       }
       return { rowsBytes, version: this.appendsFinished };

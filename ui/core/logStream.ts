@@ -4,7 +4,8 @@
 // log's load statement (rowid order), gathered chunk by chunk into one
 // buffer that goes to engine.wasm as it is. No JSON.parse, no string.
 //
-// The devhost serves /log only to its own page, with the key of its bridge. A refused or broken read rejects
+// The host serves /log only to its own page: the app on its own scheme,
+// the devhost with the key of its bridge. A refused or broken read rejects
 // with an Error carrying the host's text; the caller then reads the log
 // over the bridge, which answers the same rows or db_all's own error.
 
@@ -48,11 +49,16 @@ export function httpLogSource(key: string, url: string | URL = kLogPath): LogSou
   return async () => readBody(await fetch(url, { headers: { 'X-Wrenfield-Key': key }, cache: 'no-store' }));
 }
 
-// The page's log source: the devhost's when the page has its key, else none
-// (the log is then read over the bridge alone, as in the app, whose scheme
-// serves no /log yet).
+// The app's /log, on the scheme only the app's own page reaches.
+export function appLogSource(url: string | URL = kLogPath): LogSource {
+  return async () => readBody(await fetch(url, { cache: 'no-store' }));
+}
+
+// The page's log source, as its bridge is chosen: the app's when its message
+// handler is present, else the devhost's when the page has its key, else
+// none (the log is then read over the bridge alone).
 export function chooseLogSource(win: Window): LogSource | null {
-  if (win.webkit?.messageHandlers?.wrenfield) return null;
+  if (win.webkit?.messageHandlers?.wrenfield) return appLogSource();
   const key = takeDevhostKey(win);
   return key === null ? null : httpLogSource(key);
 }
