@@ -1,6 +1,7 @@
-// Start-up of the page: mark the platform, listen to the host, start the
-// engine, begin the database round trip and mount the first screen with the
-// Inbox inside the data provider, with the status toast.
+// Start-up of the page: mark the platform and the stored sidebar width,
+// listen to the host, start the engine, begin the database round trip and
+// mount the main window with its views inside the data provider, with the
+// status toast.
 import { StrictMode, type ReactNode } from 'react';
 import { createRoot } from 'react-dom/client';
 import engineWasmUrl from 'wrenfield-engine.wasm?url';
@@ -12,14 +13,15 @@ import { invoke, pageBridge, toError, type Invoke } from './core/hostBridge';
 import { installHostEvents } from './core/hostEvents';
 import { chooseLogSource } from './core/logStream';
 import { TodoProvider } from './core/todoProvider';
+import { InboxView, ProjectView, TodayView, UpcomingView } from './schedule/views';
 import { registerCloseHandler } from './shell/closeHandler';
 import { probeDatabase } from './shell/databaseProbe';
-import { FirstScreen } from './shell/FirstScreen';
-import { InboxPanel } from './shell/InboxPanel';
+import { MainWindow, type MainWindowViews } from './shell/MainWindow';
 import { markPlatform } from './shell/platformMark';
 import { StartFailure } from './shell/StartFailure';
 import { readyLine } from './shell/startupLog';
 import { StatusToast } from './shell/StatusToast';
+import { applyStoredSidebarWidth } from './shell/useSidebarWidth';
 import './styles/app.css';
 
 declare global {
@@ -29,6 +31,8 @@ declare global {
   }
 }
 
+const kViews: MainWindowViews = { inbox: InboxView, today: TodayView, upcoming: UpcomingView, project: ProjectView };
+
 function mount(screen: ReactNode): void {
   const container = document.getElementById('root');
   if (!container) throw new Error('The page has no root element');
@@ -37,6 +41,7 @@ function mount(screen: ReactNode): void {
 
 async function start(): Promise<void> {
   markPlatform(document.documentElement, navigator);
+  applyStoredSidebarWidth();
   installHostEvents(window);
   registerCloseHandler();
 
@@ -58,9 +63,7 @@ async function start(): Promise<void> {
   mount(
     <EngineProvider engine={engine}>
       <TodoProvider engine={engine} bridge={pageBridge} logSource={chooseLogSource(window)}>
-        <FirstScreen engineVersion={engineVersion} probe={probe}>
-          <InboxPanel engine={engine} />
-        </FirstScreen>
+        <MainWindow views={kViews} status={{ engineVersion, probe }} />
         <StatusToast />
       </TodoProvider>
     </EngineProvider>,

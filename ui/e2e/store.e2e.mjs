@@ -10,16 +10,22 @@ import path from 'node:path';
 
 import { artifactsDir, check, openApp, problemsOf, runWithDevhost } from './harness.mjs';
 
+// Opens the Inbox from the sidebar (every start shows Today) and waits for its tasks.
+async function openInbox(page) {
+  await page.getByRole('complementary', { name: 'Sidebar' }).getByRole('button', { name: /^Inbox( \d+)?$/ }).click();
+  await page.getByRole('main').getByRole('heading', { name: 'Inbox', exact: true }).waitFor();
+  await page.getByText('Loading…').waitFor({ state: 'detached' });
+}
+
 // Reloads the page and waits for its start-up line and the Inbox's list.
 async function reload({ page }) {
   const started = page.waitForEvent('console', { predicate: (m) => m.text().startsWith('wrenfield: ready ') });
   await page.reload();
   await started;
-  await page.getByRole('heading', { name: 'Inbox' }).waitFor();
-  await page.getByText('Loading…').waitFor({ state: 'detached' });
+  await openInbox(page);
 }
 
-const rowTitles = (page) => page.locator('.inbox-task__title').allTextContents();
+const rowTitles = (page) => page.locator('[data-task-row] .task-row__title').allTextContents();
 
 async function addTask(page, line) {
   const field = page.getByRole('textbox', { name: 'Add a task' });
@@ -31,14 +37,16 @@ await runWithDevhost('store.e2e', async ({ devhost, browser }) => {
   const app = await openApp(browser, devhost.url);
   const { page } = app;
   await page.getByRole('heading', { name: 'Wrenfield' }).waitFor();
+  await openInbox(page);
   await page.getByText('All clear here').waitFor();
   const field = page.getByRole('textbox', { name: 'Add a task' });
 
-  // Added through the typed line, parsed by the engine, listed with its due label.
+  // Added through the typed line, parsed by the engine, listed with its due chip.
   await addTask(page, 'Pay rent tomorrow 9am p2');
   const rent = page.getByRole('listitem').filter({ hasText: 'Pay rent' });
   await rent.waitFor();
-  check((await rent.locator('.inbox-task__due').textContent()) === 'Tomorrow 09:00', 'the due label is not "Tomorrow 09:00"');
+  const chip = rent.locator('.due-chip--tomorrow');
+  check((await chip.textContent())?.endsWith(' 09:00'), `the due chip reads "${await chip.textContent()}"`);
   check((await field.inputValue()) === '', 'the line was not cleared after the task was added');
   await addTask(page, 'Water plants');
   await page.getByRole('button', { name: 'Complete Water plants' }).waitFor();

@@ -1,0 +1,108 @@
+// A project: the tabs Tasks and Notes. The Tasks tab holds the line that
+// adds a task, the project's open tasks without a section, then each section
+// (its heading with the count of its open tasks, its tasks unless it is
+// collapsed), the "Add section" row and the Completed group. Sub-projects'
+// tasks are not listed here, and the rows show no project tag.
+//
+// Each project starts afresh: its own tab, one page of completed rows.
+import { useMemo, useState } from 'react';
+
+import { useEngine } from '../../core/engineContext';
+import { useTodoStore } from '../../core/todoProvider';
+import { useStoredIdSet } from '../../shell/useStoredIdSet';
+import { completedTasks, projectTaskGroups, visibleTasks } from '../taskViews';
+import { AddSectionRow } from './AddSectionRow';
+import { completedItems, taskItems, type ListItem } from './listItems';
+import { ProjectTabs } from './ProjectTabs';
+import { QuickAddLine } from './QuickAddLine';
+import { snapshotRecords } from './snapshotRecords';
+import { TaskList } from './TaskList';
+import { useCompletedCollapsed, useCompletedShown } from './viewPreferences';
+import { EmptyState, HintLine, Loading } from './ViewNotes';
+import '../../styles/taskView.css';
+
+export function ProjectView({ projectId }: { projectId: string }) {
+  return (
+    <ProjectTabs key={projectId} projectId={projectId}>
+      {(tab) => (tab === 'tasks' ? <ProjectTasks projectId={projectId} /> : <ProjectNotes />)}
+    </ProjectTabs>
+  );
+}
+
+function ProjectTasks({ projectId }: { projectId: string }) {
+  const engine = useEngine();
+  const { ready, state } = useTodoStore();
+  const { ids: collapsedSections, toggle: toggleSection } = useStoredIdSet('collapsedSections');
+  const [completedCollapsed, toggleCompleted] = useCompletedCollapsed();
+  const [completedShown, showMoreCompleted] = useCompletedShown();
+  const [addingSection, setAddingSection] = useState(false);
+
+  const groups = useMemo(() => {
+    if (!ready) return null;
+    const { unsectioned, sections } = projectTaskGroups(engine, projectId);
+    return {
+      unsectioned: snapshotRecords(unsectioned, state.tasks),
+      sections: sections.flatMap(({ section, tasks }) => {
+        const record = state.sections.get(section);
+        return record ? [{ section: record, tasks: snapshotRecords(tasks, state.tasks) }] : [];
+      }),
+      completed: snapshotRecords(completedTasks(engine, projectId), state.tasks),
+    };
+  }, [engine, ready, state, projectId]);
+
+  const visible = useMemo(
+    () =>
+      ready ? visibleTasks(engine, { view: 'project', projectId, collapsedSections: [...collapsedSections] }) : [],
+    [engine, ready, state, projectId, collapsedSections],
+  );
+
+  const items = useMemo(() => {
+    if (!groups) return null;
+    const sectionItems = groups.sections.flatMap(({ section, tasks }): ListItem[] => {
+      const collapsed = collapsedSections.has(section.id);
+      const heading: ListItem = { kind: 'sectionHeading', key: section.id, section, count: tasks.length, collapsed };
+      return [heading, ...(collapsed ? [] : taskItems(tasks))];
+    });
+    return [
+      ...taskItems(groups.unsectioned),
+      ...sectionItems,
+      { kind: 'addSection', key: 'add-section' } as const,
+      ...completedItems(groups.completed, completedShown, completedCollapsed),
+    ];
+  }, [groups, collapsedSections, completedShown, completedCollapsed]);
+
+  if (!groups || !items) return <Loading />;
+  const addSectionRow = <AddSectionRow projectId={projectId} open={addingSection} onOpenChange={setAddingSection} />;
+  const noTasks = groups.unsectioned.length === 0 && groups.sections.length === 0 && groups.completed.length === 0;
+  return (
+    <div className="task-view">
+      <QuickAddLine projectId={projectId} />
+      {noTasks && !addingSection ? (
+        <>
+          <EmptyState />
+          {addSectionRow}
+        </>
+      ) : (
+        <>
+          <TaskList
+            items={items}
+            label="Project tasks"
+            visible={visible}
+            showProjectTags={false}
+            addSectionRow={addSectionRow}
+            onToggleSection={toggleSection}
+            onToggleCompleted={toggleCompleted}
+            onShowMore={showMoreCompleted}
+          />
+          <HintLine />
+        </>
+      )}
+    </div>
+  );
+}
+
+// The project's notes pane comes with the page tree's views; until then the
+// tab says so.
+function ProjectNotes() {
+  return <p className="view-note">The project's pages will show here.</p>;
+}

@@ -1,0 +1,46 @@
+// Today as lists: the overdue tasks, today's all-day tasks and today's timed
+// tasks, each group under its heading (an empty group says so). Tasks of
+// archived projects are in none of them.
+import { useMemo } from 'react';
+
+import { useEngine } from '../../core/engineContext';
+import { useTodoStore } from '../../core/todoProvider';
+import { todayGroups, visibleTasks, type TodayGroupName } from '../taskViews';
+import { taskItems, type ListItem } from './listItems';
+import { snapshotRecords } from './snapshotRecords';
+import { TaskList } from './TaskList';
+import { HintLine, Loading } from './ViewNotes';
+import '../../styles/taskView.css';
+
+const kGroups: readonly { readonly name: TodayGroupName; readonly label: string }[] = [
+  { name: 'overdue', label: 'Overdue' },
+  { name: 'allDay', label: 'All-day' },
+  { name: 'timeBlocked', label: 'Time-blocked' },
+];
+
+export function TodayView() {
+  const engine = useEngine();
+  const { ready, state, today } = useTodoStore();
+
+  const list = useMemo(() => {
+    if (!ready) return null;
+    const groups = todayGroups(engine, today, null);
+    const items = kGroups.flatMap(({ name, label }): ListItem[] => {
+      const tasks = snapshotRecords(groups[name], state.tasks);
+      const heading: ListItem = { kind: 'groupHeading', key: `group:${name}`, label, count: tasks.length };
+      const empty: ListItem = { kind: 'groupEmpty', key: `empty:${name}` };
+      return [heading, ...(tasks.length > 0 ? taskItems(tasks) : [empty])];
+    });
+    // The lists drawn are the plan's three groups, none collapsed.
+    const visible = visibleTasks(engine, { view: 'today', today, planOpen: true, filter: null, collapsedGroups: [] });
+    return { items, visible };
+  }, [engine, ready, state, today]);
+
+  if (!list) return <Loading />;
+  return (
+    <div className="task-view">
+      <TaskList items={list.items} label="Today's tasks" visible={list.visible} showProjectTags />
+      {list.visible.length > 0 && <HintLine />}
+    </div>
+  );
+}

@@ -1,0 +1,33 @@
+// The heading of a task view: its title ("Inbox", "Today", "Upcoming" or
+// the project's name) and, for the Inbox and a project, the number of open
+// tasks when there are any (a project's own tasks, not its sub-projects').
+import { useMemo } from 'react';
+
+import { useEngine } from '../core/engineContext';
+import { useTodoStore } from '../core/todoProvider';
+import { inboxTasks, projectTasks } from '../schedule/taskViews';
+import type { ViewRef } from './viewRef';
+
+const kTitles = { inbox: 'Inbox', today: 'Today', upcoming: 'Upcoming' } as const;
+
+export function ViewHeader({ view }: { view: Exclude<ViewRef, { kind: 'page' }> }) {
+  const engine = useEngine();
+  const { ready, state } = useTodoStore();
+  const count = useMemo(() => {
+    if (!ready) return 0;
+    if (view.kind === 'inbox') return inboxTasks(engine).length;
+    if (view.kind === 'project') return projectTasks(engine, view.id).length;
+    return 0;
+  }, [engine, ready, state, view]);
+  const title = view.kind === 'project' ? (state.projects.get(view.id)?.name ?? '') : kTitles[view.kind];
+  return (
+    <header className="view-header">
+      <h2 className="view-header__title">{title}</h2>
+      {count > 0 && (
+        <p className="view-header__subtitle">
+          {count} {count === 1 ? 'task' : 'tasks'}
+        </p>
+      )}
+    </header>
+  );
+}
