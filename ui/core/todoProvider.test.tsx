@@ -13,17 +13,9 @@ import { loadEngine } from './engineLoader';
 import type { HostBridge } from './hostBridge';
 import { startDevhost, type TestDevhost } from './testing/devhost';
 import { faultyBridge } from './testing/faultyBridge';
-import {
-  kNoticeMs,
-  localDateText,
-  msUntilMidnightRefresh,
-  TodoDriver,
-  TodoProvider,
-  useTodoStore,
-  type TodoDriverOptions,
-  type TodoStoreContext,
-  type WindowSignals,
-} from './todoProvider';
+import { localDateText, msUntilMidnightRefresh, type WindowSignals } from './providerSeams';
+import { kNoticeMs, TodoDriver, type TodoDriverOptions, type TodoStoreContext } from './todoDriver';
+import { TodoProvider, useTodoStore } from './todoProvider';
 
 declare global {
   var IS_REACT_ACT_ENVIRONMENT: boolean;

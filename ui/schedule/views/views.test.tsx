@@ -13,7 +13,8 @@ import type { Engine } from '../../core/engine';
 import type { Due } from '../../core/entities';
 import { loadEngine } from '../../core/engineLoader';
 import { startDevhost, type TestDevhost } from '../../core/testing/devhost';
-import { TodoProvider, useTodoStore, type TodoStoreContext } from '../../core/todoProvider';
+import type { TodoStoreContext } from '../../core/todoDriver';
+import { TodoProvider, useTodoStore } from '../../core/todoProvider';
 import { InboxView, ProjectView, TodayView, UpcomingView } from './index';
 import { monthYear } from './localeDates';
 
