@@ -21,7 +21,20 @@ import type { Engine, PageChanges, ProjectChanges, StoreOperationName, StoreOper
 import type { Due, StateSnapshot } from './entities';
 import type { HostBridge } from './hostBridge';
 import type { LogSource } from './logStream';
-import { type DeviceClock, localDateText, msUntilMidnightRefresh, noReminderScheduler, noSyncRunner, pageWindowSignals, type ReminderScheduler, type ReminderSchedulerFactory, type SyncRunner, type SyncRunnerFactory, systemClock, type WindowSignals } from './providerSeams';
+import {
+  localDateText,
+  msUntilMidnightRefresh,
+  noReminderScheduler,
+  noSyncRunner,
+  pageWindowSignals,
+  systemClock,
+  type DeviceClock,
+  type ReminderScheduler,
+  type ReminderSchedulerFactory,
+  type SyncRunner,
+  type SyncRunnerFactory,
+  type WindowSignals,
+} from './providerSeams';
 import { SerialQueue } from './serialQueue';
 import { emptySnapshot, SnapshotKeeper } from './snapshotKeeper';
 import { TodoStore } from './todoStore';
