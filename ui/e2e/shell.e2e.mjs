@@ -48,7 +48,9 @@ async function expectShown(page, title) {
 }
 
 async function expectCurrent(page, name) {
-  const current = await sidebar(page).locator('[aria-current="page"] .sidebar-row__label').allTextContents();
+  const current = await sidebar(page)
+    .locator('[aria-current="page"] :is(.sidebar-row__label, .page-row__label)')
+    .allTextContents();
   check(current.length === 1 && current[0] === name, `the current sidebar row is ${JSON.stringify(current)}`);
 }
 
@@ -110,7 +112,7 @@ await runWithDevhost('shell.e2e', async ({ devhost, browser }) => {
     `the sidebar rows read ${JSON.stringify(counts)}`,
   );
   const favorites = sidebar(page).getByRole('region', { name: 'Favorites' });
-  await favorites.getByRole('button', { name: 'Home' }).waitFor();
+  await favorites.getByRole('button', { name: 'Home', exact: true }).waitFor();
 
   await visit(page, 'Inbox', 'Inbox', 'inbox');
   await visit(page, 'Upcoming', 'Upcoming', 'upcoming');

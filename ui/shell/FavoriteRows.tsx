@@ -1,12 +1,11 @@
-// "Favorites": the live, unarchived favourite projects, flat and by name;
-// absent when there are none.
+// "Favorites": the live, unarchived favourite projects, flat and by name,
+// each with its actions menu; absent when there are none.
 import { useId, useMemo } from 'react';
 
 import { useEngine } from '../core/engineContext';
 import { useTodoStore } from '../core/todoProvider';
 import { favoriteProjects } from './projectTree';
-import { ProjectMarkGlyph } from './ProjectMarkGlyph';
-import { SidebarRow } from './SidebarRow';
+import { ProjectSidebarRow } from './ProjectSidebarRow';
 import { projectView, type ViewRef } from './viewRef';
 
 export interface FavoriteRowsProps {
@@ -31,11 +30,9 @@ export function FavoriteRows({ projectCounts, shown, go }: FavoriteRowsProps) {
           const project = state.projects.get(id);
           if (!project) return [];
           return (
-            <SidebarRow
+            <ProjectSidebarRow
               key={id}
-              name={project.name}
-              icon={<ProjectMarkGlyph id={id} color={project.color} />}
-              label={project.name}
+              project={project}
               count={projectCounts[id] ?? 0}
               active={shown.kind === 'project' && shown.id === id}
               onOpen={() => go(projectView(id))}

@@ -1,26 +1,37 @@
 // The sidebar's project tree: the active tree without the rows below
-// folded projects, each row with its fold toggle, mark, name and count of
-// open tasks. The folded set is kept in the preferences.
-import { useMemo } from 'react';
+// folded projects, each row with its fold toggle, mark, name, count of open
+// tasks and actions; rows are drag sources and drop places. While a drag is
+// under way the dragged row is faded and the row under the pointer shows
+// where the project would land (before, after, inside) or that it cannot.
+import { useMemo, type PointerEvent } from 'react';
 
 import { useEngine } from '../core/engineContext';
 import { useTodoStore } from '../core/todoProvider';
+import { useProjectActions } from './projectActions';
+import { ProjectSidebarRow } from './ProjectSidebarRow';
 import { flattenProjectTree } from './projectTree';
-import { ProjectMarkGlyph } from './ProjectMarkGlyph';
-import { SidebarRow } from './SidebarRow';
-import { useStoredIdSet } from './useStoredIdSet';
+import type { ProjectDrag } from './useProjectDrag';
 import { projectView, type ViewRef } from './viewRef';
 
 export interface ProjectTreeRowsProps {
   projectCounts: Readonly<Record<string, number>>;
   shown: ViewRef;
   go(view: ViewRef): void;
+  drag: ProjectDrag | null;
+  onPointerDown(projectId: string, event: PointerEvent<HTMLElement>): void;
 }
 
-export function ProjectTreeRows({ projectCounts, shown, go }: ProjectTreeRowsProps) {
+// How the row under the pointer shows the verdict.
+function dropMark(drag: ProjectDrag | null, id: string): string | undefined {
+  if (drag?.target?.kind !== 'project' || drag.target.id !== id) return undefined;
+  if (drag.verdict.verdict === 'invalid') return 'invalid';
+  return drag.verdict.verdict === 'move' ? drag.target.zone : undefined;
+}
+
+export function ProjectTreeRows({ projectCounts, shown, go, drag, onPointerDown }: ProjectTreeRowsProps) {
   const engine = useEngine();
   const { state } = useTodoStore();
-  const folded = useStoredIdSet('collapsedProjects');
+  const { folded } = useProjectActions();
   // The engine's session follows the published state: a new state, new rows.
   const rows = useMemo(() => flattenProjectTree(engine, [...folded.ids]), [engine, state, folded.ids]);
   if (rows.length === 0) return null;
@@ -30,15 +41,19 @@ export function ProjectTreeRows({ projectCounts, shown, go }: ProjectTreeRowsPro
         const project = state.projects.get(id);
         if (!project) return [];
         return (
-          <SidebarRow
+          <ProjectSidebarRow
             key={id}
-            name={project.name}
-            icon={<ProjectMarkGlyph id={id} color={project.color} />}
-            label={project.name}
+            project={project}
             depth={depth}
             count={projectCounts[id] ?? 0}
             active={shown.kind === 'project' && shown.id === id}
             fold={hasChildren ? { expanded: !folded.ids.has(id), toggle: () => folded.toggle(id) } : null}
+            rowProps={{
+              'data-drop-project': id,
+              'data-drop': dropMark(drag, id),
+              'data-dragged': drag?.moving === id ? '' : undefined,
+              onPointerDown: (event) => onPointerDown(id, event),
+            }}
             onOpen={() => go(projectView(id))}
           />
         );

@@ -1,17 +1,18 @@
 // The sidebar, top to bottom: the strip that drags the window, then a
 // scrolling column with the brand, "Add task", the fixed views, the pages
-// without a project, the favourites, the project tree and the Archived
-// group, and the footer; `children` (the resize handle) sit on its edge.
+// without a project, the favourites and the projects (whose menus and
+// dialogs open over the window), and the footer; `children` (the resize
+// handle) sit on its edge.
 // Counts are the engine's, taken once per state.
-import { useId, useMemo, type ReactNode } from 'react';
+import { useMemo, type ReactNode } from 'react';
 
 import { useEngine } from '../core/engineContext';
 import { useTodoStore } from '../core/todoProvider';
 import { sidebarCounts } from '../schedule/taskViews';
-import { ArchivedGroup } from './ArchivedGroup';
 import { FavoriteRows } from './FavoriteRows';
 import { FixedViewRows } from './FixedViewRows';
-import { ProjectTreeRows } from './ProjectTreeRows';
+import { ProjectActionsProvider } from './projectActions';
+import { ProjectsSection } from './ProjectsSection';
 import { useShellNavigation } from './shellNavigation';
 import { SidebarFooter } from './SidebarFooter';
 import { SidebarPages } from './SidebarPages';
@@ -30,7 +31,6 @@ export function Sidebar({ shown, status, children }: SidebarProps) {
   const engine = useEngine();
   const { ready, state, today } = useTodoStore();
   const { go, focusQuickAdd } = useShellNavigation();
-  const projectsHeadingId = useId();
   const counts = useMemo(() => (ready ? sidebarCounts(engine, today) : null), [engine, ready, state, today]);
   const projectCounts = counts?.projects ?? kNoCounts;
   return (
@@ -48,14 +48,10 @@ export function Sidebar({ shown, status, children }: SidebarProps) {
           <FixedViewRows counts={counts} today={today} shown={shown} go={go} />
         </nav>
         <SidebarPages shown={shown} go={go} />
-        <FavoriteRows projectCounts={projectCounts} shown={shown} go={go} />
-        <section className="sidebar-section" aria-labelledby={projectsHeadingId}>
-          <h2 id={projectsHeadingId} className="sidebar-section__title">
-            Projects
-          </h2>
-          <ProjectTreeRows projectCounts={projectCounts} shown={shown} go={go} />
-          <ArchivedGroup />
-        </section>
+        <ProjectActionsProvider>
+          <FavoriteRows projectCounts={projectCounts} shown={shown} go={go} />
+          <ProjectsSection projectCounts={projectCounts} shown={shown} go={go} />
+        </ProjectActionsProvider>
       </div>
       <SidebarFooter {...status} />
       {children}

@@ -1,7 +1,9 @@
 // One row of the sidebar: an optional fold toggle (or the room of one), the
-// button that opens the row's view, and the count when it is not zero. The
-// row's icon and label are the caller's; depth indents it.
-import type { CSSProperties, ReactNode } from 'react';
+// button that opens the row's view, the count when it is not zero, and what
+// the caller puts after it (a project's "…" button). The row's icon and
+// label are the caller's; depth indents it; `rowProps` go on the row itself
+// (a right click, a drag's press and its drop marks).
+import type { CSSProperties, HTMLAttributes, ReactNode } from 'react';
 
 export interface RowFold {
   readonly expanded: boolean;
@@ -18,13 +20,16 @@ export interface SidebarRowProps {
   active?: boolean;
   // undefined: the row never folds and keeps no room for a toggle.
   fold?: RowFold | null;
+  trailing?: ReactNode;
+  rowProps?: HTMLAttributes<HTMLLIElement> & { readonly [data: `data-${string}`]: string | undefined };
   onOpen(): void;
 }
 
-export function SidebarRow({ name, icon, label, depth = 1, count = 0, active = false, fold, onOpen }: SidebarRowProps) {
+export function SidebarRow(props: SidebarRowProps) {
+  const { name, icon, label, depth = 1, count = 0, active = false, fold, trailing, rowProps, onOpen } = props;
   const indent = { '--row-depth': depth - 1 } as CSSProperties;
   return (
-    <li className="sidebar-row" style={indent}>
+    <li {...rowProps} className={`sidebar-row${rowProps?.className ? ` ${rowProps.className}` : ''}`} style={indent}>
       {fold === undefined ? null : fold === null ? (
         <span className="sidebar-row__fold" aria-hidden="true" />
       ) : (
@@ -50,6 +55,7 @@ export function SidebarRow({ name, icon, label, depth = 1, count = 0, active = f
         <span className="sidebar-row__label">{label}</span>
         {count > 0 && <span className="sidebar-row__count">{count}</span>}
       </button>
+      {trailing}
     </li>
   );
 }

@@ -1,8 +1,7 @@
 // The headings that stand between rows in the task lists: a Today group, an
-// Upcoming day, a project section with its fold toggle, the Completed
-// group's toggle, and its "Show more" button.
+// Upcoming day, the Completed group's toggle, and its "Show more" button
+// (a project section's heading is SectionHeading).
 import { useEngine } from '../../core/engineContext';
-import type { Section } from '../../core/entities';
 import { dueUrgency } from '../taskViews';
 import { fullDate, longWeekday, shortMonthDay } from './localeDates';
 
@@ -36,31 +35,6 @@ export function DayHeading({ date, today, empty }: { date: string; today: string
   );
 }
 
-export interface SectionHeadingProps {
-  section: Section;
-  count: number;
-  collapsed: boolean;
-  onToggle(sectionId: string): void;
-}
-
-export function SectionHeading({ section, count, collapsed, onToggle }: SectionHeadingProps) {
-  return (
-    <div className="list-heading list-heading--section">
-      <button
-        type="button"
-        className="fold-toggle"
-        aria-expanded={!collapsed}
-        aria-label={`${collapsed ? 'Expand' : 'Collapse'} ${section.name}`}
-        onClick={() => onToggle(section.id)}
-      >
-        <Chevron open={!collapsed} />
-      </button>
-      <h3 className="list-heading__name">{section.name}</h3>
-      <span className="list-heading__count">{count}</span>
-    </div>
-  );
-}
-
 export interface CompletedHeadingProps {
   count: number;
   collapsed: boolean;
@@ -84,7 +58,7 @@ export function ShowMore({ onShowMore }: { onShowMore(): void }) {
   );
 }
 
-function Chevron({ open }: { open: boolean }) {
+export function Chevron({ open }: { open: boolean }) {
   return (
     <svg className={`chevron${open ? ' chevron--open' : ''}`} viewBox="0 0 16 16" aria-hidden="true" focusable="false">
       <path d="M6 4l4 4-4 4" fill="none" stroke="currentColor" strokeWidth="1.5" strokeLinecap="round" />

@@ -1,20 +1,23 @@
 // A project: the tabs Tasks and Notes. The Tasks tab holds the line that
 // adds a task, the project's open tasks without a section, then each section
-// (its heading with the count of its open tasks, its tasks unless it is
-// collapsed), the "Add section" row and the Completed group. Sub-projects'
-// tasks are not listed here, and the rows show no project tag.
+// (its heading with the count of its open tasks and its actions, its tasks
+// unless it is collapsed), the "Add section" row and the Completed group.
+// Sub-projects' tasks are not listed here, and the rows show no project tag.
 //
 // Each project starts afresh: its own tab, one page of completed rows.
 import { useMemo, useState } from 'react';
 
 import { useEngine } from '../../core/engineContext';
 import { useTodoStore } from '../../core/todoProvider';
+import { ProjectNotesTab } from '../../notes/ProjectNotesTab';
 import { useStoredIdSet } from '../../shell/useStoredIdSet';
 import { completedTasks, projectTaskGroups, visibleTasks } from '../taskViews';
 import { AddSectionRow } from './AddSectionRow';
+import { DeleteSectionDialog } from './DeleteSectionDialog';
 import { completedItems, taskItems, type ListItem } from './listItems';
 import { ProjectTabs } from './ProjectTabs';
 import { QuickAddLine } from './QuickAddLine';
+import type { SectionControls } from './SectionHeading';
 import { snapshotRecords } from './snapshotRecords';
 import { TaskList } from './TaskList';
 import { useCompletedCollapsed, useCompletedShown } from './viewPreferences';
@@ -24,7 +27,7 @@ import '../../styles/taskView.css';
 export function ProjectView({ projectId }: { projectId: string }) {
   return (
     <ProjectTabs key={projectId} projectId={projectId}>
-      {(tab) => (tab === 'tasks' ? <ProjectTasks projectId={projectId} /> : <ProjectNotes />)}
+      {(tab) => (tab === 'tasks' ? <ProjectTasks projectId={projectId} /> : <ProjectNotesTab projectId={projectId} />)}
     </ProjectTabs>
   );
 }
@@ -36,6 +39,12 @@ function ProjectTasks({ projectId }: { projectId: string }) {
   const [completedCollapsed, toggleCompleted] = useCompletedCollapsed();
   const [completedShown, showMoreCompleted] = useCompletedShown();
   const [addingSection, setAddingSection] = useState(false);
+  const [renamingSection, setRenamingSection] = useState<string | null>(null);
+  const [deletingSection, setDeletingSection] = useState<string | null>(null);
+  const sectionControls = useMemo<SectionControls>(
+    () => ({ renaming: renamingSection, rename: setRenamingSection, askDelete: setDeletingSection }),
+    [renamingSection],
+  );
 
   const groups = useMemo(() => {
     if (!ready) return null;
@@ -90,6 +99,7 @@ function ProjectTasks({ projectId }: { projectId: string }) {
             visible={visible}
             showProjectTags={false}
             addSectionRow={addSectionRow}
+            sectionControls={sectionControls}
             onToggleSection={toggleSection}
             onToggleCompleted={toggleCompleted}
             onShowMore={showMoreCompleted}
@@ -97,12 +107,9 @@ function ProjectTasks({ projectId }: { projectId: string }) {
           <HintLine />
         </>
       )}
+      {deletingSection !== null && (
+        <DeleteSectionDialog sectionId={deletingSection} onClose={() => setDeletingSection(null)} />
+      )}
     </div>
   );
-}
-
-// The project's notes pane comes with the page tree's views; until then the
-// tab says so.
-function ProjectNotes() {
-  return <p className="view-note">The project's pages will show here.</p>;
 }

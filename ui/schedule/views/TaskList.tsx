@@ -13,9 +13,10 @@ import { useEngine } from '../../core/engineContext';
 import { useTodoStore } from '../../core/todoProvider';
 import { selectedRow } from '../taskViews';
 import { CompletedRow } from './CompletedRow';
-import { CompletedHeading, DayHeading, GroupEmpty, GroupHeading, SectionHeading, ShowMore } from './ListHeadings';
+import { CompletedHeading, DayHeading, GroupEmpty, GroupHeading, ShowMore } from './ListHeadings';
 import { itemKey, type ListItem } from './listItems';
 import type { RowActions } from './rowActions';
+import { SectionHeading, type SectionControls } from './SectionHeading';
 import { TaskRow } from './TaskRow';
 import { VirtualList, type VirtualListHandle } from './VirtualList';
 import '../../styles/taskList.css';
@@ -28,6 +29,8 @@ export interface TaskListProps {
   // False in a project's own view, whose rows show no project tag.
   showProjectTags: boolean;
   onToggleSection?(sectionId: string): void;
+  // A project's sections can be renamed and deleted from their headings.
+  sectionControls?: SectionControls;
   onToggleCompleted?(): void;
   onShowMore?(): void;
   // What stands at the list's "addSection" item.
@@ -80,7 +83,7 @@ export function TaskList(props: TaskListProps) {
   }, [complete, uncomplete, remove]);
 
   const projects = showProjectTags ? state.projects : null;
-  const { onToggleSection, onToggleCompleted, onShowMore, addSectionRow } = props;
+  const { onToggleSection, onToggleCompleted, onShowMore, addSectionRow, sectionControls = null } = props;
   const renderItem = useCallback(
     (item: ListItem) => {
       switch (item.kind) {
@@ -109,6 +112,7 @@ export function TaskList(props: TaskListProps) {
               count={item.count}
               collapsed={item.collapsed}
               onToggle={onToggleSection ?? kNothing}
+              controls={sectionControls}
             />
           );
         case 'addSection':
@@ -121,7 +125,18 @@ export function TaskList(props: TaskListProps) {
           return <ShowMore onShowMore={onShowMore ?? kNothing} />;
       }
     },
-    [today, selectedId, projects, actions, uncomplete, onToggleSection, onToggleCompleted, onShowMore, addSectionRow],
+    [
+      today,
+      selectedId,
+      projects,
+      actions,
+      uncomplete,
+      onToggleSection,
+      onToggleCompleted,
+      onShowMore,
+      addSectionRow,
+      sectionControls,
+    ],
   );
 
   return (

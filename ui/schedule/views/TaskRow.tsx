@@ -1,6 +1,7 @@
 // One open task in a list: the check button (coloured by priority) that
-// completes it, the title, and a meta line with the due chip and, outside
-// the project's own view, the project tag; a delete button at the end.
+// completes it, the title (its links live), and a meta line with the due
+// chip and, outside the project's own view, the project tag; a delete
+// button at the end.
 // A click, or focus on the row itself, selects it; ArrowDown and ArrowUp move
 // to the next and previous row. (Focus moved onto a neighbour's button when a
 // row goes away leaves the selection's index alone: it then names that
@@ -12,6 +13,7 @@
 import { memo, useState, type KeyboardEvent, type MouseEvent } from 'react';
 
 import type { Project, Task } from '../../core/entities';
+import { LinkedText } from '../../notes/LinkedText';
 import { DueChip } from './DueChip';
 import { ProjectTag } from './ProjectTag';
 import type { RowActions } from './rowActions';
@@ -68,7 +70,9 @@ export const TaskRow = memo(function TaskRow({ task, today, selected, projects, 
         onClick={(event) => run(event, (row) => actions.complete(task.id, row))}
       />
       <div className="task-row__body">
-        <span className="task-row__title">{task.title}</span>
+        <span className="task-row__title">
+          <LinkedText text={task.title} />
+        </span>
         {hasMeta && (
           <span className="task-row__meta">
             <DueChip task={task} today={today} />

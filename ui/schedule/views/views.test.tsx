@@ -171,7 +171,7 @@ describe('ProjectView and TodayView', () => {
 
     await click(byLabel('Collapse Design'));
     expect(titles()).toEqual(['Call']);
-    expect(byLabel('Expand Design')?.closest('.list-heading')?.textContent).toBe('Design1');
+    expect(byLabel('Expand Design')?.closest('.list-heading')?.textContent).toBe('Design1…');
     expect(JSON.parse(localStorage.getItem('wrenfield.collapsedSections')!)).toEqual([sectionId('Design')]);
 
     await show(<TodayView />);

@@ -1,0 +1,172 @@
+// View switches and a scroll on a realistic store, in Chromium through the
+// devhost, each beside a baseline measured in the same run:
+//   - for Inbox, Today, Upcoming and a project: the time from a click on
+//     its sidebar row to the first frame painted after it (performance
+//     marks: the click, then the frame after the next animation frame),
+//     median and worst of a run, beside the engine's own time for that
+//     view's selector call on the same state;
+//   - a scroll through Upcoming, one step per frame down the whole list:
+//     the frame intervals (median and worst) beside the display's own frame
+//     interval, measured idle first.
+// The database comes from wrenfield-seed-db (100,000 tasks unless
+// WRENFIELD_BENCH_TASKS says otherwise).
+//
+//   WRENFIELD_DEVHOST=<path> node bench/views.bench.mjs
+import { execFileSync, spawn } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { createInterface } from 'node:readline';
+
+import { check, launchChromium } from '../e2e/harness.mjs';
+
+const kDevhost = process.env.WRENFIELD_DEVHOST ?? path.resolve(import.meta.dirname, '../../build/native/wrenfield-devhost');
+const kSeedDb = process.env.WRENFIELD_SEED_DB ?? path.join(path.dirname(kDevhost), 'wrenfield-seed-db');
+const kTasks = Number(process.env.WRENFIELD_BENCH_TASKS ?? 100_000);
+const kSwitches = 9;
+const kSelectorRuns = 9;
+const kScrollStepPx = 300;
+const kScrollFramesMax = 600;
+const kSnapshotDeadlineMs = 300_000;
+
+async function startDevhostOn(dataDir) {
+  const child = spawn(kDevhost, ['--port', '0', '--data-dir', dataDir], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const stop = () => child.exitCode === null && child.signalCode === null && child.kill('SIGTERM');
+  process.once('exit', stop);
+  const url = await new Promise((resolve, reject) => {
+    createInterface({ input: child.stdout }).once('line', (line) => resolve(line.trim()));
+    child.once('exit', (code) => reject(new Error(`the devhost ended before printing its address (code ${code})`)));
+  });
+  return { url, stop };
+}
+
+// Clicks the sidebar row named `rowName` (coming from `fromName` each time)
+// and times the click to the frame painted after it; the engine's selector
+// for the view is timed on its own with the same state.
+async function switchTimes(page, rowName, fromName, selector) {
+  return page.evaluate(
+    async ({ rowName, fromName, selector, switches, selectorRuns }) => {
+      const labels = () => [...document.querySelectorAll('.sidebar .sidebar-row__label')];
+      const rowOf = (name) => labels().find((label) => label.textContent === name).closest('button');
+      const painted = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+      const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+      const times = [];
+      for (let i = 0; i < switches; i++) {
+        rowOf(fromName).click();
+        await painted();
+        await painted();
+        performance.mark('views:click');
+        rowOf(rowName).click();
+        await painted();
+        performance.mark('views:painted');
+        times.push(performance.measure('views:switch', 'views:click', 'views:painted').duration);
+        performance.clearMarks();
+        performance.clearMeasures();
+      }
+      const { engine } = window.__wrenfield;
+      const engineTimes = [];
+      for (let i = 0; i < selectorRuns; i++) {
+        const start = performance.now();
+        engine.call(selector.name, selector.args);
+        engineTimes.push(performance.now() - start);
+      }
+      return { median: median(times), worst: Math.max(...times), engine: median(engineTimes) };
+    },
+    { rowName, fromName, selector, switches: kSwitches, selectorRuns: kSelectorRuns },
+  );
+}
+
+async function upcomingScroll(page) {
+  return page.evaluate(
+    async ({ step, framesMax }) => {
+      const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+      const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+      const intervals = async (count, body) => {
+        const list = [];
+        let last = await frame();
+        for (let i = 0; i < count; i++) {
+          if (body && !body()) break;
+          const now = await frame();
+          list.push(now - last);
+          last = now;
+        }
+        return list;
+      };
+      const idle = await intervals(60, null);
+      const scroller = document.querySelector('.main-area__content');
+      scroller.scrollTop = 0;
+      const moving = await intervals(framesMax, () => {
+        const before = scroller.scrollTop;
+        scroller.scrollTop = before + step;
+        return scroller.scrollTop !== before;
+      });
+      return {
+        frames: moving.length,
+        height: scroller.scrollHeight,
+        median: median(moving),
+        worst: Math.max(...moving),
+        idle: median(idle),
+      };
+    },
+    { step: kScrollStepPx, framesMax: kScrollFramesMax },
+  );
+}
+
+function printTable(rows) {
+  const widths = rows[0].map((_, column) => Math.max(...rows.map((row) => row[column].length)));
+  for (const row of rows) console.log(row.map((cell, column) => cell.padEnd(widths[column])).join('  ').trimEnd());
+}
+
+const ms = (value) => `${value.toFixed(value < 100 ? 1 : 0)} ms`;
+
+const dataDir = mkdtempSync(path.join(tmpdir(), 'wrenfield-views-'));
+let devhost;
+let browser;
+try {
+  execFileSync(kSeedDb, ['--out', dataDir, '--tasks', String(kTasks)]);
+  devhost = await startDevhostOn(dataDir);
+  browser = await launchChromium();
+  const page = await browser.newPage();
+  await page.setViewportSize({ width: 1280, height: 900 });
+  await page.goto(`${devhost.url}&bench`);
+  await page.waitForFunction(() => performance.getEntriesByName('wrenfield:first-snapshot').length > 0, null, {
+    timeout: kSnapshotDeadlineMs,
+  });
+  const { today, tasks, project } = await page.evaluate(() => {
+    const { state, today } = window.__wrenfieldBench.context();
+    const rows = document.querySelectorAll('.sidebar .sidebar-row__label');
+    const names = new Set([...rows].map((row) => row.textContent));
+    const shown = [...state.projects.values()].find((p) => !p.deleted && !p.archived && names.has(p.name));
+    return { today, tasks: state.tasks.size, project: shown && { id: shown.id, name: shown.name } };
+  });
+  check(tasks === kTasks, `the snapshot holds ${tasks} tasks instead of ${kTasks}`);
+  check(project !== undefined, 'the seeded store shows no project in the sidebar');
+
+  const views = [
+    ['Inbox', 'Today', { name: 'inboxTasks', args: {} }],
+    ['Today', 'Inbox', { name: 'todayGroups', args: { today, filter: null } }],
+    ['Upcoming', 'Inbox', { name: 'upcomingSchedule', args: { today, anchor: today } }],
+    [project.name, 'Inbox', { name: 'projectTaskGroups', args: { projectId: project.id } }],
+  ];
+  const rows = [['view switch (click to painted frame)', 'median', 'worst', "engine's selector", 'selector call']];
+  for (const [name, from, selector] of views) {
+    const time = await switchTimes(page, name, from, selector);
+    const label = name === project.name ? `a project (${name})` : name;
+    rows.push([`  ${label}`, ms(time.median), ms(time.worst), ms(time.engine), selector.name]);
+  }
+  await switchTimes(page, 'Upcoming', 'Inbox', views[2][2]);
+  const scroll = await upcomingScroll(page);
+  rows.push([
+    `scroll through Upcoming (${scroll.frames} frames, ${scroll.height} px)`,
+    ms(scroll.median),
+    ms(scroll.worst),
+    ms(scroll.idle),
+    'idle frame interval',
+  ]);
+  console.log(`${kTasks.toLocaleString('en')} tasks; each switch ${kSwitches} times`);
+  printTable(rows);
+} finally {
+  await browser?.close();
+  devhost?.stop();
+  rmSync(dataDir, { recursive: true, force: true });
+}
