@@ -6,6 +6,7 @@ import { useId, useMemo, useState, type CSSProperties } from 'react';
 
 import { useEngine } from '../core/engineContext';
 import { useTodoStore } from '../core/todoProvider';
+import { DialogButtons } from '../shell/DialogButtons';
 import { ProjectMarkGlyph } from '../shell/ProjectMarkGlyph';
 import { projectTree } from '../shell/projectTree';
 import { ModalDialog } from '../shell/ModalDialog';
@@ -70,20 +71,13 @@ export function LinkToProjectDialog({ pageId, onClose }: { pageId: string; onClo
           );
         })}
       </div>
-      <div className="modal__buttons">
-        <button type="button" className="button" onClick={onClose}>
-          Cancel
-        </button>
-        <button
-          type="button"
-          className="button button--primary"
-          disabled={saving}
-          data-autofocus={projects.every((row) => row.project === home) ? '' : undefined}
-          onClick={save}
-        >
-          Save
-        </button>
-      </div>
+      <DialogButtons
+        confirmLabel="Save"
+        onCancel={onClose}
+        onConfirm={save}
+        disabled={saving}
+        autofocus={projects.every((row) => row.project === home) ? 'confirm' : undefined}
+      />
     </ModalDialog>
   );
 }

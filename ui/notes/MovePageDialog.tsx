@@ -6,6 +6,7 @@ import { useId, useMemo, useState } from 'react';
 
 import { useEngine } from '../core/engineContext';
 import { useTodoStore } from '../core/todoProvider';
+import { DialogButtons } from '../shell/DialogButtons';
 import { ModalDialog } from '../shell/ModalDialog';
 import { levelIndent, storedTitle } from './pageLabels';
 import { moveStartChoice, moveTargets } from './pageTree';
@@ -53,14 +54,7 @@ export function MovePageDialog({ pageId, onClose }: { pageId: string; onClose():
           );
         })}
       </select>
-      <div className="modal__buttons">
-        <button type="button" className="button" onClick={onClose}>
-          Cancel
-        </button>
-        <button type="button" className="button button--primary" disabled={saving} onClick={move}>
-          Move
-        </button>
-      </div>
+      <DialogButtons confirmLabel="Move" onCancel={onClose} onConfirm={move} disabled={saving} />
     </ModalDialog>
   );
 }

@@ -5,6 +5,7 @@ import { useId, useMemo, useState } from 'react';
 
 import { useEngine } from '../core/engineContext';
 import { useTodoStore } from '../core/todoProvider';
+import { DialogButtons } from '../shell/DialogButtons';
 import { projectTree } from '../shell/projectTree';
 import { ModalDialog } from '../shell/ModalDialog';
 import { levelIndent } from './pageLabels';
@@ -58,14 +59,7 @@ export function MoveToProjectDialog({ pageId, onClose }: { pageId: string; onClo
           {note}
         </p>
       )}
-      <div className="modal__buttons">
-        <button type="button" className="button" onClick={onClose}>
-          Cancel
-        </button>
-        <button type="button" className="button button--primary" disabled={saving} onClick={move}>
-          Move
-        </button>
-      </div>
+      <DialogButtons confirmLabel="Move" onCancel={onClose} onConfirm={move} disabled={saving} />
     </ModalDialog>
   );
 }

@@ -11,6 +11,8 @@
 import { Fragment, useEffect, useLayoutEffect, useRef, useState, type KeyboardEvent, type RefObject } from 'react';
 import { createPortal } from 'react-dom';
 
+import { menuKeyTarget } from './menuKeys';
+
 import '../styles/actionMenu.css';
 
 export interface ActionMenuItem {
@@ -75,15 +77,10 @@ export function ActionMenu({ label, groups, owner, place, onClose }: ActionMenuP
     event.stopPropagation();
     const items = itemsOf(menu.current);
     const at = items.indexOf(document.activeElement as HTMLElement);
-    const moves: Record<string, number> = {
-      ArrowDown: (at + 1) % items.length,
-      ArrowUp: (at - 1 + items.length) % items.length,
-      Home: 0,
-      End: items.length - 1,
-    };
-    if (event.key in moves) {
+    const target = menuKeyTarget(event.key, at, items.length);
+    if (target !== null) {
       event.preventDefault();
-      items[moves[event.key]!]?.focus();
+      items[target]?.focus();
     } else if (event.key === 'Escape') {
       event.preventDefault();
       closeToOwner();

@@ -1,6 +1,7 @@
 // A question before something that cannot be undone: the message, "Cancel"
 // (which takes focus) and the confirm button, marked as dangerous, whose
 // text also names the dialog. Escape and a press on the backdrop cancel.
+import { DialogButtons } from './DialogButtons';
 import { ModalDialog } from './ModalDialog';
 
 export interface ConfirmDialogProps {
@@ -14,14 +15,13 @@ export function ConfirmDialog({ message, confirmLabel, onConfirm, onCancel }: Co
   return (
     <ModalDialog label={confirmLabel} role="alertdialog" className="modal--confirm" onClose={onCancel}>
       <p className="modal__message">{message}</p>
-      <div className="modal__buttons">
-        <button type="button" className="button" data-autofocus="" onClick={onCancel}>
-          Cancel
-        </button>
-        <button type="button" className="button button--danger" onClick={onConfirm}>
-          {confirmLabel}
-        </button>
-      </div>
+      <DialogButtons
+        confirmLabel={confirmLabel}
+        onCancel={onCancel}
+        onConfirm={onConfirm}
+        tone="danger"
+        autofocus="cancel"
+      />
     </ModalDialog>
   );
 }

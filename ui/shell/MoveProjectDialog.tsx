@@ -5,6 +5,7 @@ import { useId, useMemo, useState } from 'react';
 
 import { useEngine } from '../core/engineContext';
 import { useTodoStore } from '../core/todoProvider';
+import { DialogButtons } from './DialogButtons';
 import { ModalDialog } from './ModalDialog';
 import { ParentSelect } from './ParentSelect';
 import { useProjectActions } from './projectActions';
@@ -35,14 +36,7 @@ export function MoveProjectDialog({ projectId }: { projectId: string }) {
           onChange={setParentId}
         />
       </div>
-      <div className="modal__buttons">
-        <button type="button" className="button" onClick={close}>
-          Cancel
-        </button>
-        <button type="button" className="button button--primary" onClick={save}>
-          Save
-        </button>
-      </div>
+      <DialogButtons confirmLabel="Save" onCancel={close} onConfirm={save} />
     </ModalDialog>
   );
 }

@@ -13,6 +13,7 @@ import { useId, useMemo, useState, type FormEvent } from 'react';
 import { useEngine } from '../core/engineContext';
 import { useTodoStore } from '../core/todoProvider';
 import { ColourListBox } from './ColourListBox';
+import { DialogButtons } from './DialogButtons';
 import { ModalDialog } from './ModalDialog';
 import { useProjectActions, type AddPlace } from './projectActions';
 import { ParentSelect } from './ParentSelect';
@@ -137,14 +138,11 @@ export function ProjectDialog({ mode }: { mode: ProjectDialogMode }) {
             onChange={(parentId) => set({ parentId })}
           />
         </div>
-        <div className="modal__buttons">
-          <button type="button" className="button" onClick={close}>
-            Cancel
-          </button>
-          <button type="submit" className="button button--primary" disabled={fields.name.trim() === '' || submitting}>
-            {mode.kind === 'add' ? 'Add' : 'Save'}
-          </button>
-        </div>
+        <DialogButtons
+          confirmLabel={mode.kind === 'add' ? 'Add' : 'Save'}
+          onCancel={close}
+          disabled={fields.name.trim() === '' || submitting}
+        />
       </form>
     </ModalDialog>
   );

@@ -6,6 +6,7 @@
 // focus to the button, and a press outside or Tab closes.
 import { useEffect, useId, useRef, useState, type KeyboardEvent } from 'react';
 
+import { menuKeyTarget } from '../../shell/menuKeys';
 import type { MonthChoice } from '../taskViews';
 import { monthYear } from './localeDates';
 
@@ -41,15 +42,10 @@ export function MonthMenu({ anchor, choices, onChoose }: MonthMenuProps) {
   const onMenuKey = (event: KeyboardEvent<HTMLDivElement>) => {
     const items = itemsOf(menu.current);
     const at = items.indexOf(document.activeElement as HTMLElement);
-    const moves: Record<string, number> = {
-      ArrowDown: (at + 1) % items.length,
-      ArrowUp: (at - 1 + items.length) % items.length,
-      Home: 0,
-      End: items.length - 1,
-    };
-    if (event.key in moves) {
+    const target = menuKeyTarget(event.key, at, items.length);
+    if (target !== null) {
       event.preventDefault();
-      items[moves[event.key]!]?.focus();
+      items[target]?.focus();
     } else if (event.key === 'Escape') {
       event.preventDefault();
       event.stopPropagation();
