@@ -74,6 +74,8 @@ Json idsJson(const std::vector<const Json*>& records) {
   return ids;
 }
 
+IdSet idSetOf(const std::vector<std::string_view>& ids) { return IdSet(ids.begin(), ids.end()); }
+
 Json todayGroupsJson(const schedule::TodayGroups& groups) {
   Json out = Json::object();
   out.set("overdue", idsJson(groups.overdue));
@@ -111,6 +113,24 @@ Result<Json> callCompletedTasks(Session& session, const Json& args) {
   if (!projectId.ok()) return projectId.error();
   const data::State& state = stateOf(session);
   return idsJson(schedule::completedTasks(state, ProjectChains(state), *projectId));
+}
+
+// The Today groups and, from the same computation, the rows the keyboard
+// walks through while the plan's groups are shown (those in
+// `collapsedGroups` hidden): one pass where the view needs both.
+Result<Json> callTodayList(Session& session, const Json& args) {
+  Result<Day> today = dayArgument(args, "today");
+  if (!today.ok()) return today.error();
+  Result<std::optional<std::string_view>> filter = nullableStringArgument(args, "filter");
+  if (!filter.ok()) return filter.error();
+  Result<std::vector<std::string_view>> collapsed = stringListArgument(args, "collapsedGroups");
+  if (!collapsed.ok()) return collapsed.error();
+  const data::State& state = stateOf(session);
+  const schedule::TodayGroups groups =
+      schedule::todayGroups(state, ProjectChains(state), today->text, *filter, session.platform());
+  Json out = todayGroupsJson(groups);
+  out.set("visible", idsJson(schedule::visibleTodayTasks(groups, true, idSetOf(*collapsed))));
+  return out;
 }
 
 Result<Json> callTodayGroups(Session& session, const Json& args) {
@@ -316,7 +336,6 @@ Result<Json> callCompareForDay(Session& session, const Json& args) {
   return Json(schedule::compareForDay(**a, **b, session.platform()));
 }
 
-IdSet idSetOf(const std::vector<std::string_view>& ids) { return IdSet(ids.begin(), ids.end()); }
 
 Result<Json> visibleProjectTasks(const data::State& state, const Json& args) {
   Result<std::string_view> projectId = stringArgument(args, "projectId");
@@ -383,6 +402,7 @@ Result<Json> callTaskViewConstants(Session&, const Json&) {
 constexpr std::string_view kTodayArgs[] = {"today"};
 constexpr std::string_view kProjectArgs[] = {"projectId"};
 constexpr std::string_view kTodayGroupsArgs[] = {"today", "filter"};
+constexpr std::string_view kTodayListArgs[] = {"today", "filter", "collapsedGroups"};
 constexpr std::string_view kAnchorArgs[] = {"today", "anchor"};
 constexpr std::string_view kTasksByDayArgs[] = {"tasks", "days"};
 constexpr std::string_view kDateArgs[] = {"date"};
@@ -402,6 +422,7 @@ constexpr CallSpec kTaskViewCalls[] = {
     {"projectTasks", kProjectArgs, callProjectTasks},
     {"completedTasks", kProjectArgs, callCompletedTasks},
     {"todayGroups", kTodayGroupsArgs, callTodayGroups},
+    {"todayList", kTodayListArgs, callTodayList},
     {"projectSections", kProjectArgs, callProjectSections},
     {"projectTaskGroups", kProjectArgs, callProjectTaskGroups},
     {"upcomingAnchor", kAnchorArgs, callUpcomingAnchor},

@@ -43,6 +43,8 @@ TEST_F(TaskViewCallsTest, SelectorsAnswerTaskIds) {
        R"({"ok":{"overdue":["late"],"allDay":["allDay"],"timeBlocked":["timed"]}})"},
       {"todayGroups", R"({"today":"2025-03-12","filter":"p"})",
        R"({"ok":{"overdue":[],"allDay":[],"timeBlocked":["timed"]}})"},
+      {"todayList", R"({"today":"2025-03-12","filter":null,"collapsedGroups":["allDay"]})",
+       R"({"ok":{"overdue":["late"],"allDay":["allDay"],"timeBlocked":["timed"],"visible":["late","timed"]}})"},
       {"inboxTasks", "{}", R"({"ok":["late","allDay","next"]})"},
       {"todayTasks", R"({"today":"2025-03-12"})", R"({"ok":["late","allDay","timed"]})"},
       {"upcomingTasks", R"({"today":"2025-03-12"})", R"({"ok":["next"]})"},

@@ -103,6 +103,15 @@ export const completedTasks = (engine: Engine, projectId: string | null) =>
 export const todayGroups = (engine: Engine, today: string, filter: string | null) =>
   engine.call<TodayGroups>('todayGroups', { today, filter });
 
+// The Today groups with the rows the keyboard walks while they are shown,
+// from one computation.
+export const todayList = (
+  engine: Engine,
+  today: string,
+  filter: string | null,
+  collapsedGroups: readonly TodayGroupName[],
+) => engine.call<TodayGroups & { readonly visible: readonly string[] }>('todayList', { today, filter, collapsedGroups });
+
 export const projectSections = (engine: Engine, projectId: string) =>
   engine.call<string[]>('projectSections', { projectId });
 

@@ -5,7 +5,7 @@ import { useMemo } from 'react';
 
 import { useEngine } from '../../core/engineContext';
 import { useTodoStore } from '../../core/todoProvider';
-import { todayGroups, visibleTasks, type TodayGroupName } from '../taskViews';
+import { todayList, type TodayGroupName } from '../taskViews';
 import { taskItems, type ListItem } from './listItems';
 import { snapshotRecords } from './snapshotRecords';
 import { TaskList } from './TaskList';
@@ -24,16 +24,15 @@ export function TodayView() {
 
   const list = useMemo(() => {
     if (!ready) return null;
-    const groups = todayGroups(engine, today, null);
+    // The lists drawn are the plan's three groups, none collapsed.
+    const groups = todayList(engine, today, null, []);
     const items = kGroups.flatMap(({ name, label }): ListItem[] => {
       const tasks = snapshotRecords(groups[name], state.tasks);
       const heading: ListItem = { kind: 'groupHeading', key: `group:${name}`, label, count: tasks.length };
       const empty: ListItem = { kind: 'groupEmpty', key: `empty:${name}` };
       return [heading, ...(tasks.length > 0 ? taskItems(tasks) : [empty])];
     });
-    // The lists drawn are the plan's three groups, none collapsed.
-    const visible = visibleTasks(engine, { view: 'today', today, planOpen: true, filter: null, collapsedGroups: [] });
-    return { items, visible };
+    return { items, visible: groups.visible };
   }, [engine, ready, state, today]);
 
   if (!list) return <Loading />;
