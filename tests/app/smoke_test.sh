@@ -48,6 +48,14 @@ wait_for 10 grep -q 'wrenfield: first-frame' "$work/err" || failed "the page did
 sleep 2
 import -window "$window" "$artifacts/app-first-screen.png"
 
+# Every start shows Today; a click on the sidebar's Inbox row switches the
+# main area, so the window's picture changes.
+xdotool mousemove --window "$window" 60 103 click 1
+sleep 1
+import -window "$window" "$artifacts/app-inbox.png"
+changed=$(compare -metric AE "$artifacts/app-first-screen.png" "$artifacts/app-inbox.png" null: 2>&1 || true)
+[ "${changed%% *}" -gt 1000 ] 2>/dev/null || failed "clicking Inbox changed only ${changed} pixels of the window"
+
 "$close_request" "$window"
 wait_for 10 bash -c "! kill -0 $pid 2>/dev/null" || failed "the app did not end after a close request"
 wait "$pid" || failed "the app ended with status $? after a close request"
