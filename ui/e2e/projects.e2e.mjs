@@ -157,9 +157,17 @@ await runWithDevhost('projects.e2e', async ({ devhost, browser }) => {
     document.activeElement.selectionStart, document.activeElement.selectionEnd));
   check(selected === 'Garden', `the edit dialog selected "${selected}"`);
   await page.keyboard.type('Yard');
+  await edit.getByLabel('Description').fill('Seeds and soil');
   await edit.getByRole('button', { name: 'Save' }).click();
   await edit.waitFor({ state: 'detached' });
   await expectTree(page, ['Home', 'Yard', 'Work', '-Errands'], 'after renaming Garden');
+
+  // The project's description stands under its title and edits the project.
+  await treeRow(page, 'Yard').click();
+  await mainArea(page).getByRole('button', { name: 'Seeds and soil' }).click();
+  await dialog(page, 'Edit project').waitFor();
+  await page.keyboard.press('Escape');
+  await dialog(page, 'Edit project').waitFor({ state: 'detached' });
 
   // Favourited, then archived with its sub-project and restored.
   await choose(page, 'Yard', 'Add to favorites');

@@ -13,6 +13,7 @@ import { useEngine } from '../core/engineContext';
 import { useTodoStore } from '../core/todoProvider';
 import { PagePlaceholder } from './PagePlaceholder';
 import { NavigationProvider } from './shellNavigation';
+import { ProjectActionsProvider } from './projectActions';
 import { Sidebar } from './Sidebar';
 import { SidebarResizer } from './SidebarResizer';
 import type { StartupStatusProps } from './StartupStatus';
@@ -78,17 +79,19 @@ export function MainWindow({ views, status }: MainWindowProps) {
 
   return (
     <NavigationProvider controls={navigation}>
-      <div className="main-window">
-        <Sidebar shown={shown} status={status}>
-          <SidebarResizer sidebar={sidebar} />
-        </Sidebar>
-        <main className="main-area">
-          <TopBar shown={shown} />
-          <div className="main-area__content">
-            <CurrentView key={navigation.visit} view={shown} views={views} />
-          </div>
-        </main>
-      </div>
+      <ProjectActionsProvider>
+        <div className="main-window">
+          <Sidebar shown={shown} status={status}>
+            <SidebarResizer sidebar={sidebar} />
+          </Sidebar>
+          <main className="main-area">
+            <TopBar shown={shown} />
+            <div className="main-area__content">
+              <CurrentView key={navigation.visit} view={shown} views={views} />
+            </div>
+          </main>
+        </div>
+      </ProjectActionsProvider>
     </NavigationProvider>
   );
 }

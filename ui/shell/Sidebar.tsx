@@ -11,7 +11,7 @@ import { useTodoStore } from '../core/todoProvider';
 import { sidebarCounts } from '../schedule/taskViews';
 import { FavoriteRows } from './FavoriteRows';
 import { FixedViewRows } from './FixedViewRows';
-import { ProjectActionsProvider } from './projectActions';
+import { ProjectOverlays } from './ProjectOverlays';
 import { ProjectsSection } from './ProjectsSection';
 import { useShellNavigation } from './shellNavigation';
 import { SidebarFooter } from './SidebarFooter';
@@ -48,10 +48,9 @@ export function Sidebar({ shown, status, children }: SidebarProps) {
           <FixedViewRows counts={counts} today={today} shown={shown} go={go} />
         </nav>
         <SidebarPages shown={shown} go={go} />
-        <ProjectActionsProvider>
-          <FavoriteRows projectCounts={projectCounts} shown={shown} go={go} />
-          <ProjectsSection projectCounts={projectCounts} shown={shown} go={go} />
-        </ProjectActionsProvider>
+        <FavoriteRows projectCounts={projectCounts} shown={shown} go={go} />
+        <ProjectsSection projectCounts={projectCounts} shown={shown} go={go} />
+        <ProjectOverlays />
       </div>
       <SidebarFooter {...status} />
       {children}

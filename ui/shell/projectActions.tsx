@@ -5,7 +5,6 @@
 // has gone.
 import { createContext, useCallback, useContext, useMemo, useState, type ReactNode, type RefObject } from 'react';
 
-import { ProjectOverlays } from './ProjectOverlays';
 import type { MenuPosition } from './projectTree';
 import { useStoredIdSet, type StoredIdSet } from './useStoredIdSet';
 
@@ -54,10 +53,7 @@ export function ProjectActionsProvider({ children }: { children: ReactNode }) {
   );
   const actions = useMemo(() => ({ overlay, folded, open: setOverlay, close, unfold }), [overlay, folded, close, unfold]);
   return (
-    <ActionsContext.Provider value={actions}>
-      {children}
-      <ProjectOverlays />
-    </ActionsContext.Provider>
+    <ActionsContext.Provider value={actions}>{children}</ActionsContext.Provider>
   );
 }
 
