@@ -14,7 +14,7 @@
 // The devhost defaults to WRENFIELD_DEVHOST, else build/native/wrenfield-devhost.
 // WRENFIELD_DURABILITY_SEED and WRENFIELD_DURABILITY_ROUNDS vary the run.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { createInterface } from 'node:readline';
@@ -32,19 +32,8 @@ const kStartDeadlineMs = 30_000;
 const kStartLine = /^(http:\/\/127\.0\.0\.1:\d+)\/\?key=([0-9a-f]+)$/;
 
 // The change log's schema, as the UI creates it.
-const kSchema = `CREATE TABLE IF NOT EXISTS changes (
-  hlc TEXT PRIMARY KEY NOT NULL,
-  entity TEXT,
-  id TEXT,
-  field TEXT,
-  value_json TEXT,
-  synced INTEGER NOT NULL DEFAULT 0
-);
-CREATE TABLE IF NOT EXISTS meta (
-  key TEXT PRIMARY KEY,
-  value TEXT
-);
-CREATE INDEX IF NOT EXISTS changes_page_content ON changes (id, hlc) WHERE entity = 'page' AND field = 'content';`;
+// The app's own schema, from the one file that holds it.
+const kSchema = readFileSync(new URL('../../ui/core/changeLogSchema.sql', import.meta.url), 'utf8');
 const kInsert = 'INSERT OR IGNORE INTO changes (hlc, entity, id, field, value_json) VALUES ';
 const kFields = ['title', 'priority', 'due', 'description', 'projectId', 'sectionId', 'createdAt', 'completedAt'];
 const kNode = '6c1d2e3f-4a5b-4c6d-8e7f-8091a2b3c4d5';

@@ -5,24 +5,10 @@
 #include <filesystem>
 
 #include "engine/json/json_stringify.h"
+#include "tools/seed_db/change_log_schema.h"
 
 namespace wrenfield::seed {
 namespace {
-
-// The statements the change log runs at every open.
-constexpr char kSchema[] = R"(CREATE TABLE IF NOT EXISTS changes (
-  hlc TEXT PRIMARY KEY NOT NULL,
-  entity TEXT,
-  id TEXT,
-  field TEXT,
-  value_json TEXT,
-  synced INTEGER NOT NULL DEFAULT 0
-);
-CREATE TABLE IF NOT EXISTS meta (
-  key TEXT PRIMARY KEY,
-  value TEXT
-);
-CREATE INDEX IF NOT EXISTS changes_page_content ON changes (id, hlc) WHERE entity = 'page' AND field = 'content';)";
 
 constexpr char kInsertChange[] = "INSERT INTO changes (hlc, entity, id, field, value_json) VALUES (?, ?, ?, ?, ?)";
 
@@ -55,7 +41,7 @@ Result<ChangeLogFile> ChangeLogFile::create(const std::string& path, const std::
 
   // Nothing is in the file until the one commit, so it needs no journal
   // while it is being filled.
-  for (const char* sql : {"PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;", kSchema, "BEGIN"}) {
+  for (const char* sql : {"PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;", kChangeLogSchema, "BEGIN"}) {
     if (auto done = exec(db.get(), sql); !done.ok()) return done.error();
   }
   sqlite3_stmt* meta = nullptr;

@@ -16,26 +16,15 @@
 //
 // Opened once per start by the data provider; lives as long as the page.
 
+// The schema, run as one batch at every open; the seed tool and the
+// durability test make their databases from the same file.
+import kSchema from './changeLogSchema.sql?raw';
 import type { DatabaseAdapter, SqlRow } from './databaseAdapter';
 import type { Engine } from './engine';
 import type { Change } from './entities';
 import { toError } from './hostBridge';
 import type { LogSource } from './logStream';
 import { SerialQueue } from './serialQueue';
-
-const kSchema = `CREATE TABLE IF NOT EXISTS changes (
-  hlc TEXT PRIMARY KEY NOT NULL,
-  entity TEXT,
-  id TEXT,
-  field TEXT,
-  value_json TEXT,
-  synced INTEGER NOT NULL DEFAULT 0
-);
-CREATE TABLE IF NOT EXISTS meta (
-  key TEXT PRIMARY KEY,
-  value TEXT
-);
-CREATE INDEX IF NOT EXISTS changes_page_content ON changes (id, hlc) WHERE entity = 'page' AND field = 'content';`;
 
 // Changes go in as multi-row inserts, so an operation's append costs three
 // bridge calls (begin, insert, commit) rather than one per change; a long
