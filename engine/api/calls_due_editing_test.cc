@@ -3,19 +3,12 @@
 
 #include <string>
 
-#include "engine/api/call_table.h"
-#include "engine/platform/native_platform.h"
+#include "engine/api/call_test_support.h"
 
 namespace wrenfield::api {
 namespace {
 
-class DueEditingCallsTest : public ::testing::Test {
- protected:
-  std::string run(std::string_view name, std::string_view args) { return call(session_, name, args); }
-
-  NativePlatform platform_;
-  Session session_{platform_};
-};
+class DueEditingCallsTest : public CallTest {};
 
 TEST_F(DueEditingCallsTest, TimeEditsAnswerDuesOrTheUsersRefusal) {
   EXPECT_EQ(run("setDueTime", R"({"due":{"date":"2025-03-17","time":"09:00","endTime":"10:30","recurrence":null},

@@ -4,19 +4,12 @@
 
 #include <string>
 
-#include "engine/api/call_table.h"
-#include "engine/platform/native_platform.h"
+#include "engine/api/call_test_support.h"
 
 namespace wrenfield::api {
 namespace {
 
-class MaterializerCallsTest : public ::testing::Test {
- protected:
-  std::string run(std::string_view name, std::string_view args) { return call(session_, name, args); }
-
-  NativePlatform platform_;
-  Session session_{platform_};
-};
+class MaterializerCallsTest : public CallTest {};
 
 // Escapes, every kind, a due object written with white space, an entity
 // without its identifying field, and an invalid change.

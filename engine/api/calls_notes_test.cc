@@ -3,13 +3,12 @@
 
 #include <string>
 
-#include "engine/api/call_table.h"
-#include "engine/platform/native_platform.h"
+#include "engine/api/call_test_support.h"
 
 namespace wrenfield::api {
 namespace {
 
-class NotesCallsTest : public ::testing::Test {
+class NotesCallsTest : public CallTest {
  protected:
   void SetUp() override {
     // Project p with page a (order 1) and its sub-page b; page c of project q (order 0) linked into p.
@@ -30,10 +29,6 @@ class NotesCallsTest : public ::testing::Test {
     ]})");
     ASSERT_TRUE(added.starts_with(R"({"ok":)")) << added;
   }
-  std::string run(std::string_view name, std::string_view args) { return call(session_, name, args); }
-
-  NativePlatform platform_;
-  Session session_{platform_};
 };
 
 TEST_F(NotesCallsTest, TreeCalls) {

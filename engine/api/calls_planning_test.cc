@@ -3,19 +3,12 @@
 
 #include <string>
 
-#include "engine/api/call_table.h"
-#include "engine/platform/native_platform.h"
+#include "engine/api/call_test_support.h"
 
 namespace wrenfield::api {
 namespace {
 
-class PlanningCallsTest : public ::testing::Test {
- protected:
-  std::string run(std::string_view name, std::string_view args) { return call(session_, name, args); }
-
-  NativePlatform platform_;
-  Session session_{platform_};
-};
+class PlanningCallsTest : public CallTest {};
 
 std::string dueAt(std::string_view time, std::string_view endTime = "") {
   std::string due = R"({"date":"2025-03-12","time":)" + (time.empty() ? "null" : "\"" + std::string(time) + "\"");

@@ -3,14 +3,13 @@
 
 #include <string>
 
-#include "engine/api/call_table.h"
-#include "engine/platform/native_platform.h"
+#include "engine/api/call_test_support.h"
 
 namespace wrenfield::api {
 namespace {
 
 // Work > Errands, Home; Old (archived) > Attic; a favourite Garden under Home.
-class ProjectTreeCallsTest : public ::testing::Test {
+class ProjectTreeCallsTest : public CallTest {
  protected:
   void SetUp() override {
     ASSERT_EQ(run("store.open", R"({"nodeId":"n"})"), R"({"ok":null})");
@@ -31,10 +30,6 @@ class ProjectTreeCallsTest : public ::testing::Test {
     ]})");
     ASSERT_TRUE(added.starts_with(R"({"ok":)")) << added;
   }
-  std::string run(std::string_view name, std::string_view args) { return call(session_, name, args); }
-
-  NativePlatform platform_;
-  Session session_{platform_};
 };
 
 TEST_F(ProjectTreeCallsTest, SelectorsAnswerIdsAndRows) {

@@ -3,19 +3,12 @@
 
 #include <string>
 
-#include "engine/api/call_table.h"
-#include "engine/platform/native_platform.h"
+#include "engine/api/call_test_support.h"
 
 namespace wrenfield::api {
 namespace {
 
-class RecurrenceCallsTest : public ::testing::Test {
- protected:
-  std::string run(std::string_view name, std::string_view args) { return call(session_, name, args); }
-
-  NativePlatform platform_;
-  Session session_{platform_};
-};
+class RecurrenceCallsTest : public CallTest {};
 
 TEST_F(RecurrenceCallsTest, NextDueAdvancesKeepsOrGivesNull) {
   EXPECT_EQ(run("nextDue", R"({"due":{"date":"2025-03-10","time":"09:00","endTime":"10:30",

@@ -4,24 +4,19 @@
 
 #include <string>
 
-#include "engine/api/call_table.h"
-#include "engine/platform/native_platform.h"
+#include "engine/api/call_test_support.h"
 
 namespace wrenfield::api {
 namespace {
 
 // Sessions opened on node "n" at 2025-03-12T17:45:10.250Z.
-class StoreCallsTest : public ::testing::Test {
+class StoreCallsTest : public CallTest {
  protected:
   void SetUp() override {
     ASSERT_EQ(run("store.open", R"({"nodeId":"n"})"), R"({"ok":null})");
     ASSERT_EQ(run("test.setNow", R"({"ms":1741801510250})"), R"({"ok":null})");
   }
-  std::string run(std::string_view name, std::string_view args) { return call(session_, name, args); }
   void queueIds(std::string_view ids) { ASSERT_EQ(run("test.queueIds", ids), R"({"ok":null})"); }
-
-  NativePlatform platform_;
-  Session session_{platform_};
 };
 
 TEST_F(StoreCallsTest, AnOperationAnswersItsChangesResultAndRebuiltRecords) {

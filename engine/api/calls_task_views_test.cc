@@ -3,13 +3,12 @@
 
 #include <string>
 
-#include "engine/api/call_table.h"
-#include "engine/platform/native_platform.h"
+#include "engine/api/call_test_support.h"
 
 namespace wrenfield::api {
 namespace {
 
-class TaskViewCallsTest : public ::testing::Test {
+class TaskViewCallsTest : public CallTest {
  protected:
   void SetUp() override {
     // Today is Wednesday 2025-03-12: an overdue task, one all day today, one timed today in project p, one next week.
@@ -31,10 +30,6 @@ class TaskViewCallsTest : public ::testing::Test {
     ]})");
     ASSERT_TRUE(added.starts_with(R"({"ok":)")) << added;
   }
-  std::string run(std::string_view name, std::string_view args) { return call(session_, name, args); }
-
-  NativePlatform platform_;
-  Session session_{platform_};
 };
 
 TEST_F(TaskViewCallsTest, SelectorsAnswerTaskIds) {
