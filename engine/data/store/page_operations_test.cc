@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "engine/data/derived_rules.h"
@@ -17,16 +16,9 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing::messageOf;
 using testing::StoreWorld;
+using testing::Operation;
 using testing::written;
-
-using Operation = std::function<Result<OperationOutcome>(const data::State&, const OperationContext&)>;
-
-std::string repeated(std::string_view piece, std::size_t times) {
-  std::string text;
-  text.reserve(piece.size() * times);
-  for (std::size_t i = 0; i < times; ++i) text += piece;
-  return text;
-}
+using testing::repeated;
 
 Operation add(NewPage page) {
   return [page](auto& s, auto& c) { return addPage(s, c, page); };

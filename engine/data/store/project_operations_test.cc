@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "engine/data/store/store_test_support.h"
@@ -16,15 +15,9 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing::messageOf;
 using testing::StoreWorld;
+using testing::Operation;
 using testing::written;
-
-using Operation = std::function<Result<OperationOutcome>(const data::State&, const OperationContext&)>;
-
-std::string repeated(std::string_view piece, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) text += piece;
-  return text;
-}
+using testing::repeated;
 
 Operation add(NewProject project) {
   return [project](auto& s, auto& c) { return addProject(s, c, project); };

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "engine/data/store/project_operations.h"
@@ -16,9 +15,8 @@ namespace {
 using ::testing::ElementsAre;
 using testing::messageOf;
 using testing::StoreWorld;
+using testing::Operation;
 using testing::written;
-
-using Operation = std::function<Result<OperationOutcome>(const data::State&, const OperationContext&)>;
 
 class SectionOperationsTest : public ::testing::Test {
  protected:

@@ -81,6 +81,13 @@ std::string StoreWorld::section(std::string_view projectId, std::string_view id)
       run([&](const data::State& s, const OperationContext& c) { return addSection(s, c, projectId, "Section"); }));
 }
 
+std::string repeated(std::string_view piece, std::size_t times) {
+  std::string text;
+  text.reserve(piece.size() * times);
+  for (std::size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
 std::vector<std::string> written(const Result<OperationOutcome>& outcome) {
   std::vector<std::string> lines;
   if (!outcome.ok()) return {"error: " + outcome.message()};

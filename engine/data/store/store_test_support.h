@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,12 @@
 #include "engine/data/store/operation.h"
 
 namespace wrenfield::store::testing {
+
+// An operation as the tests hold it: run on a state with a context.
+using Operation = std::function<Result<OperationOutcome>(const data::State&, const OperationContext&)>;
+
+// `piece` written `times` times, for texts at and past a length limit.
+std::string repeated(std::string_view piece, std::size_t times);
 
 class TestPlatform : public Platform {
  public:

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,20 +20,14 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing::messageOf;
 using testing::StoreWorld;
+using testing::Operation;
 using testing::written;
-
-using Operation = std::function<Result<OperationOutcome>(const data::State&, const OperationContext&)>;
+using testing::repeated;
 
 Json parsed(std::string_view text) {
   Result<Json> value = json::parseJson(text);
   EXPECT_TRUE(value.ok()) << text;
   return value.ok() ? value.value() : Json();
-}
-
-std::string repeated(std::string_view piece, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) text += piece;
-  return text;
 }
 
 NewTask newTask(std::string title, NullableId projectId = {}, NullableId sectionId = {}) {
