@@ -11,6 +11,7 @@ import { useCallback, type ComponentType } from 'react';
 
 import { useEngine } from '../core/engineContext';
 import { useTodoStore } from '../core/todoProvider';
+import { TaskEditorProvider } from '../schedule/taskEditor/taskEditorContext';
 import { PagePlaceholder } from './PagePlaceholder';
 import { NavigationProvider } from './shellNavigation';
 import { ProjectActionsProvider } from './projectActions';
@@ -79,6 +80,7 @@ export function MainWindow({ views, status }: MainWindowProps) {
 
   return (
     <NavigationProvider controls={navigation}>
+      <TaskEditorProvider>
       <ProjectActionsProvider>
         <div className="main-window">
           <Sidebar shown={shown} status={status}>
@@ -92,6 +94,7 @@ export function MainWindow({ views, status }: MainWindowProps) {
           </main>
         </div>
       </ProjectActionsProvider>
+      </TaskEditorProvider>
     </NavigationProvider>
   );
 }
