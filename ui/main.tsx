@@ -18,6 +18,8 @@ import { registerCloseHandler } from './shell/closeHandler';
 import { probeDatabase } from './shell/databaseProbe';
 import { MainWindow, type MainWindowViews } from './shell/MainWindow';
 import { markPlatform } from './shell/platformMark';
+import { SaveGuard } from './shell/saveGuard';
+import { SaveGuardProvider } from './shell/saveGuardContext';
 import { StartFailure } from './shell/StartFailure';
 import { readyLine } from './shell/startupLog';
 import { StatusToast } from './shell/StatusToast';
@@ -43,7 +45,8 @@ async function start(): Promise<void> {
   markPlatform(document.documentElement, navigator);
   applyStoredSidebarWidth();
   installHostEvents(window);
-  registerCloseHandler();
+  const saveGuard = new SaveGuard();
+  registerCloseHandler(saveGuard);
 
   let engine: Engine;
   let engineVersion: string;
@@ -63,7 +66,9 @@ async function start(): Promise<void> {
   mount(
     <EngineProvider engine={engine}>
       <TodoProvider engine={engine} bridge={pageBridge} logSource={chooseLogSource(window)}>
-        <MainWindow views={kViews} status={{ engineVersion, probe }} />
+        <SaveGuardProvider guard={saveGuard}>
+          <MainWindow views={kViews} status={{ engineVersion, probe }} />
+        </SaveGuardProvider>
         <StatusToast />
       </TodoProvider>
     </EngineProvider>,

@@ -127,7 +127,9 @@ await runWithDevhost('pages.e2e', async ({ devhost, browser }) => {
   const copied = await page.evaluate(() => navigator.clipboard.readText());
   check(copied === `wrenfield://page/${plansId}`, `the clipboard holds ${JSON.stringify(copied)}`);
 
-  // Task titles: a web link opens outside, a page link opens its page here.
+  // Task titles: a web link is a link to its URL (the window hands it to the
+  // system's handler, which is not clicked here: it would start a browser),
+  // a page link opens its page here.
   await page.evaluate(async (id) => {
     const store = window.__wrenfieldBench.context;
     await store().quickAdd('Read https://example.com/guide today', null, null, null);
@@ -135,7 +137,6 @@ await runWithDevhost('pages.e2e', async ({ devhost, browser }) => {
   }, plansId);
   await sidebar(page).getByRole('button', { name: /^Inbox/ }).click();
   const webLink = mainArea(page).getByRole('link', { name: 'https://example.com/guide' });
-  check((await webLink.getAttribute('target')) === '_blank', 'the web link in a task title does not open outside');
   check((await webLink.getAttribute('href')) === 'https://example.com/guide', 'the web link has the wrong target');
   await accessibilityProblems(page, 'in the Inbox with links in titles');
   await screenshot(page, 'task-links');

@@ -155,6 +155,29 @@ await runWithDevhost('shell.e2e', async ({ devhost, browser }) => {
   await back.click();
   await expectShown(page, 'Work');
 
+  // Links in a row: a middle click changes nothing, a click on a page link
+  // opens the page, one to a page that is gone says so.
+  await page.evaluate(async () => {
+    const store = window.__wrenfieldBench.context();
+    const reading = [...store.state.pages.values()].find((p) => p.title === 'Reading list');
+    await store.quickAdd(`Read wrenfield://page/${reading.id} tonight`, null, null, null);
+    await store.quickAdd('Old notes wrenfield://page/0f0e0d0c-0b0a-4908-8706-050403020100', null, null, null);
+  });
+  await visit(page, 'Inbox', 'Inbox', 'inbox-links');
+  const pageLink = mainArea(page).getByRole('link', { name: /^wrenfield:\/\/page\// }).first();
+  const before = page.url();
+  await pageLink.click({ button: 'middle' });
+  await expectShown(page, 'Inbox');
+  check(page.url() === before, `a middle click on a page link moved the web view to ${page.url()}`);
+  await pageLink.click();
+  await expectShown(page, 'Reading list');
+  check(page.url() === before, `a click on a page link moved the web view to ${page.url()}`);
+  await back.click();
+  await expectShown(page, 'Inbox');
+  await mainArea(page).getByRole('link', { name: /0f0e0d0c/ }).click();
+  await page.getByRole('status').getByText('That page no longer exists').waitFor();
+  await expectShown(page, 'Inbox');
+
   // Work, with a new sub-project, folds; the fold outlasts the reload below.
   await page.evaluate(async () => {
     const store = () => window.__wrenfieldBench.context();

@@ -4,27 +4,33 @@
 // and a placeholder.
 //
 // The window holds the navigation (history, current view) and lends it to
-// every view through useShellNavigation. The view shown is the stored one,
-// or Inbox when its project or page has gone; each visit mounts the view
-// afresh, so its own transient state starts over.
-import { useCallback, type ComponentType } from 'react';
+// every view through useShellNavigation, guarded by the SaveGuard. The view
+// shown is the stored one, or Inbox when its project or page has gone; each
+// visit mounts the view afresh, so its own transient state starts over.
+// Links anywhere in the window open through the one link opener.
+import { useCallback, type ComponentType, type ReactNode } from 'react';
 
 import { useEngine } from '../core/engineContext';
 import { useTodoStore } from '../core/todoProvider';
-import { TaskEditorProvider } from '../schedule/taskEditor/taskEditorContext';
+import { TaskEditorProvider, useTaskEditor } from '../schedule/taskEditor/taskEditorContext';
+import { DiscardQuestion } from './DiscardQuestion';
+import { LinkOpeningProvider, useOpenLink } from './linkOpening';
 import { PagePlaceholder } from './PagePlaceholder';
-import { NavigationProvider } from './shellNavigation';
+import { useSaveGuard } from './saveGuardContext';
+import { NavigationProvider, useShellNavigation } from './shellNavigation';
 import { ProjectActionsProvider } from './projectActions';
 import { Sidebar } from './Sidebar';
 import { SidebarResizer } from './SidebarResizer';
 import type { StartupStatusProps } from './StartupStatus';
 import { TopBar } from './TopBar';
+import { useGuardedNavigation } from './useGuardedNavigation';
+import { useLinkInterception } from './useLinkInterception';
 import { useNavigationKeys } from './useNavigationKeys';
 import { useNavigationState } from './useNavigationState';
 import { ViewHeader } from './ViewHeader';
 import { useSidebarWidth } from './useSidebarWidth';
 import { isViewLive, shownView } from './viewValidity';
-import type { ViewRef } from './viewRef';
+import { pageView, type ViewRef } from './viewRef';
 import '../styles/mainWindow.css';
 import '../styles/sidebar.css';
 
@@ -66,34 +72,61 @@ function CurrentView({ view, views }: { view: ViewRef; views: MainWindowViews })
   );
 }
 
+// A page opened from a link takes the main area, so the task editor closes first.
+function WindowLinks({ children }: { children: ReactNode }) {
+  const engine = useEngine();
+  const { notify } = useTodoStore();
+  const { go } = useShellNavigation();
+  const editor = useTaskEditor();
+  const openPage = useCallback(
+    (pageId: string) => {
+      editor.close();
+      go(pageView(pageId));
+    },
+    [editor, go],
+  );
+  return <LinkOpeningProvider context={{ engine, openPage, notify }}>{children}</LinkOpeningProvider>;
+}
+
+function LinkInterception() {
+  useLinkInterception(useOpenLink());
+  return null;
+}
+
 export function MainWindow({ views, status }: MainWindowProps) {
   const engine = useEngine();
   const { state } = useTodoStore();
+  const guard = useSaveGuard();
   const projects = state.projects;
   // Both follow the published state through `projects` and the engine's session.
   const valid = useCallback((view: ViewRef) => isViewLive(engine, projects, view), [engine, projects, state]);
   const resolve = useCallback((view: ViewRef) => shownView(engine, projects, view), [engine, projects, state]);
-  const navigation = useNavigationState(valid, resolve);
-  const shown = resolve(navigation.view);
+  const unguarded = useNavigationState(valid, resolve);
+  const shown = resolve(unguarded.view);
+  const navigation = useGuardedNavigation(unguarded, shown, guard);
   const sidebar = useSidebarWidth();
   useNavigationKeys(navigation.step);
 
   return (
     <NavigationProvider controls={navigation}>
       <TaskEditorProvider>
-      <ProjectActionsProvider>
-        <div className="main-window">
-          <Sidebar shown={shown} status={status}>
-            <SidebarResizer sidebar={sidebar} />
-          </Sidebar>
-          <main className="main-area">
-            <TopBar shown={shown} />
-            <div className="main-area__content">
-              <CurrentView key={navigation.visit} view={shown} views={views} />
+        <WindowLinks>
+          <LinkInterception />
+          <DiscardQuestion />
+          <ProjectActionsProvider>
+            <div className="main-window">
+              <Sidebar shown={shown} status={status}>
+                <SidebarResizer sidebar={sidebar} />
+              </Sidebar>
+              <main className="main-area">
+                <TopBar shown={shown} />
+                <div className="main-area__content">
+                  <CurrentView key={navigation.visit} view={shown} views={views} />
+                </div>
+              </main>
             </div>
-          </main>
-        </div>
-      </ProjectActionsProvider>
+          </ProjectActionsProvider>
+        </WindowLinks>
       </TaskEditorProvider>
     </NavigationProvider>
   );

@@ -1,15 +1,18 @@
-// The held-back close: flushers first, for at most the limit, then
-// window.destroy. The host side is a recording invoke, since no window can
-// open in the unit tests; the timers are vitest's fake ones.
+// The held-back close and the SaveGuard it flushes: every editor flushed,
+// the saves in flight awaited for at most the timeout, then window.destroy.
+// The host side is a recording invoke, since no window can open in the unit
+// tests; the timers are vitest's fake ones.
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 
 import type { Invoke } from '../core/hostBridge';
 import { dispatchHostEvent } from '../core/hostEvents';
-import { kCloseFlushLimitMs, registerCloseHandler, registerFlusher } from './closeHandler';
+import { registerCloseHandler } from './closeHandler';
+import { kFlushTimeoutMs, SaveGuard, type GuardedEditor } from './saveGuard';
 
 const cleanups: Array<() => void> = [];
 let commands: string[];
 let destroyFails: boolean;
+let guard: SaveGuard;
 
 const recordingInvoke = (async (command: string) => {
   commands.push(command);
@@ -21,7 +24,8 @@ beforeEach(() => {
   vi.useFakeTimers();
   commands = [];
   destroyFails = false;
-  cleanups.push(registerCloseHandler(recordingInvoke));
+  guard = new SaveGuard();
+  cleanups.push(registerCloseHandler(guard, recordingInvoke));
 });
 
 afterEach(() => {
@@ -30,53 +34,51 @@ afterEach(() => {
   vi.restoreAllMocks();
 });
 
-function flusher(settle: (done: () => void, fail: (e: Error) => void) => void) {
-  const log: string[] = [];
-  cleanups.push(
-    registerFlusher(
-      () =>
-        new Promise<void>((resolve, reject) =>
-          settle(
-            () => (log.push('flushed'), resolve()),
-            (e) => (log.push('failed'), reject(e)),
-          ),
-        ),
-    ),
-  );
-  return log;
+// An editor whose flush starts a save that settles after `ms` (never when null).
+function editor(ms: number | null, log: string[], name: string, options: { failed?: boolean; throws?: boolean } = {}) {
+  const it: GuardedEditor = {
+    failed: () => options.failed ?? false,
+    discard: () => log.push(`${name} discarded`),
+    flush: () => {
+      if (options.throws) throw new Error('cannot flush');
+      log.push(`${name} flushed`);
+      if (ms === null) void guard.trackSave(new Promise(() => {}));
+      else void guard.trackSave(new Promise<void>((resolve) => setTimeout(() => (log.push(`${name} saved`), resolve()), ms)));
+    },
+  };
+  cleanups.push(guard.register(it));
+  return it;
 }
 
 describe('registerCloseHandler', () => {
-  it('destroys the window only after every flusher has finished', async () => {
-    const slow = flusher((done) => setTimeout(done, 500));
-    const quick = flusher((done) => done());
+  it('destroys the window only after every save started by the flush has settled', async () => {
+    const log: string[] = [];
+    editor(500, log, 'slow');
+    editor(0, log, 'quick');
     dispatchHostEvent('close-requested', undefined);
     await vi.advanceTimersByTimeAsync(499);
-    expect(quick).toEqual(['flushed']);
+    expect(log).toEqual(['slow flushed', 'quick flushed', 'quick saved']);
     expect(commands).toEqual([]);
     await vi.advanceTimersByTimeAsync(1);
-    expect(slow).toEqual(['flushed']);
     expect(commands).toEqual(['window.destroy']);
   });
 
-  it('stops waiting for a flusher that hangs once the limit has passed', async () => {
-    flusher(() => {});
+  it('stops waiting for a save that hangs once the timeout has passed', async () => {
+    editor(null, [], 'stuck');
     dispatchHostEvent('close-requested', undefined);
-    await vi.advanceTimersByTimeAsync(kCloseFlushLimitMs - 1);
+    await vi.advanceTimersByTimeAsync(kFlushTimeoutMs - 1);
     expect(commands).toEqual([]);
     await vi.advanceTimersByTimeAsync(1);
     expect(commands).toEqual(['window.destroy']);
   });
 
-  it('closes even when a flusher fails or throws', async () => {
-    flusher((_done, fail) => fail(new Error('disk full')));
-    cleanups.push(
-      registerFlusher(() => {
-        throw new Error('thrown');
-      }),
-    );
+  it('closes even when an editor throws, after flushing the others', async () => {
+    const log: string[] = [];
+    editor(0, log, 'broken', { throws: true });
+    editor(0, log, 'fine');
     dispatchHostEvent('close-requested', undefined);
     await vi.advanceTimersByTimeAsync(0);
+    expect(log).toEqual(['fine flushed', 'fine saved']);
     expect(commands).toEqual(['window.destroy']);
   });
 
@@ -92,14 +94,41 @@ describe('registerCloseHandler', () => {
     await vi.advanceTimersByTimeAsync(0);
     expect(commands).toEqual(['window.destroy', 'window.destroy']);
   });
+});
 
-  it('leaves out a flusher that was removed', async () => {
-    const log = flusher((done) => done());
-    cleanups.pop()?.();
-    dispatchHostEvent('close-requested', undefined);
-    await vi.advanceTimersByTimeAsync(0);
+describe('SaveGuard.leave', () => {
+  it('runs the action at once without a failed editor or without an asker', () => {
+    const ran: string[] = [];
+    editor(0, [], 'clean');
+    guard.leave(() => ran.push('clean'));
+    const clear = guard.setAsk(() => ran.push('asked'));
+    guard.leave(() => ran.push('with asker'));
+    clear();
+    editor(0, [], 'failed', { failed: true });
+    guard.leave(() => ran.push('no asker'));
+    expect(ran).toEqual(['clean', 'with asker', 'no asker']);
+  });
+
+  it('asks with a failed save; discarding drops only the failed edits, then navigates', () => {
+    const log: string[] = [];
+    editor(0, log, 'clean');
+    editor(0, log, 'failed', { failed: true });
+    let proceed: (() => void) | null = null;
+    guard.setAsk((next) => (proceed = next));
+    guard.leave(() => log.push('navigated'));
     expect(log).toEqual([]);
-    expect(commands).toEqual(['window.destroy']);
+    proceed!();
+    expect(log).toEqual(['failed discarded', 'navigated']);
+  });
+
+  it('clears the asker only when it is still the one set', () => {
+    const asked: string[] = [];
+    editor(0, [], 'failed', { failed: true });
+    const clearFirst = guard.setAsk(() => asked.push('first'));
+    guard.setAsk(() => asked.push('second'));
+    clearFirst();
+    guard.leave(() => asked.push('navigated'));
+    expect(asked).toEqual(['second']);
   });
 });
 
