@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/api/call_test_support.h"
@@ -31,6 +32,26 @@ TEST_F(StoreCallsTest, AnOperationAnswersItsChangesResultAndRebuiltRecords) {
             R"("favorite":false,"archived":false,"order":null,"color":"charcoal","description":""}}}}})");
   EXPECT_EQ(run("store.renameProject", R"({"projectId":"p","name":"Home"})"),
             R"({"ok":{"changes":[],"result":null,"records":{}}})");
+}
+
+TEST_F(StoreCallsTest, TheStateEpochMovesWithEveryChangeOfTheStateAndOnlyThen) {
+  std::uint64_t epoch = session_.stateEpoch();
+  const auto moved = [&] {
+    const std::uint64_t now = session_.stateEpoch();
+    const bool changed = now != epoch;
+    epoch = now;
+    return changed;
+  };
+  queueIds(R"({"ids":["p"]})");
+  ASSERT_NE(run("store.addProject", R"({"name":"Home"})").find("\"ok\""), std::string::npos);
+  EXPECT_TRUE(moved()) << "after an operation";
+  run("projectTree", "{}");
+  run("store.addProject", R"({"name":""})");
+  EXPECT_FALSE(moved()) << "after a read and a refused operation";
+  run("store.load", R"({"changes":[]})");
+  EXPECT_TRUE(moved()) << "after a load, even of nothing";
+  run("store.open", R"({"nodeId":"m"})");
+  EXPECT_TRUE(moved()) << "after an open";
 }
 
 TEST_F(StoreCallsTest, ARefusedOperationChangesNothing) {

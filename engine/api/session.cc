@@ -28,14 +28,20 @@ void Session::resetClock(std::string nodeId) {
 void Session::open(std::string nodeId) {
   resetClock(std::move(nodeId));
   *materializer_ = data::Materializer();
+  ++replacements_;
 }
 
 void Session::replaceState(data::Materializer folded) {
   *materializer_ = std::move(folded);
+  ++replacements_;
   if (const std::optional<std::string> greatest = materializer_->greatestHlc()) {
     [[maybe_unused]] const Result<void> received = clock().receive(*greatest);
     assert(received.ok());
   }
+}
+
+std::uint64_t Session::stateEpoch() const {
+  return (static_cast<std::uint64_t>(replacements_) << 32) + materializer_->foldCount();
 }
 
 }  // namespace wrenfield::api

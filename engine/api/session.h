@@ -11,6 +11,7 @@
 // fix. Not thread-safe: calls come one at a time.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -53,10 +54,15 @@ class Session {
   // never issues an HLC it issued before.
   void replaceState(data::Materializer folded);
 
+  // Changes whenever the state may read differently (a fold, an open, a
+  // load), so that answers read from the state can be kept until it moves.
+  std::uint64_t stateEpoch() const;
+
  private:
   ScriptedPlatform scripted_;
   std::unique_ptr<data::HybridClock> clock_;
   std::unique_ptr<data::Materializer> materializer_;
+  std::uint32_t replacements_ = 0;
 };
 
 }  // namespace wrenfield::api

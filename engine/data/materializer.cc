@@ -306,7 +306,8 @@ Result<void> Materializer::addRows(std::string_view rowsJson) { return fold(rows
 Result<void> Materializer::fold(std::string_view text, ChangeTextForm form) {
   const bool foldedBefore = impl_->foldedBefore();
   Result<void> folded = impl_->fold(text, form);
-  if (!folded.ok() && !foldedBefore) impl_ = std::make_unique<Impl>();
+  if (folded.ok()) ++folds_;
+  else if (!foldedBefore) impl_ = std::make_unique<Impl>();
   return folded;
 }
 

@@ -39,6 +39,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -86,6 +87,10 @@ class Materializer {
   Result<void> addParsed(const json::Json& changes);
   Result<void> addParsedRows(const json::Json& rows);
 
+  // How many folds have succeeded: the state can read differently only
+  // after this grows.
+  std::uint64_t foldCount() const { return folds_; }
+
   // How many stored rows the folds so far skipped for their value_json.
   std::size_t skippedRows() const;
   // The greatest valid HLC (by compareHlc) among all elements folded so
@@ -119,6 +124,7 @@ class Materializer {
   Result<void> fold(std::string_view text, ChangeTextForm form);
 
   std::unique_ptr<Impl> impl_;
+  std::uint64_t folds_ = 0;
 };
 
 }  // namespace wrenfield::data

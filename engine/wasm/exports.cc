@@ -12,6 +12,10 @@
 //                                          (rows = 1): {"ok":null} | {"error"}
 //   answer = wf_changed()                  the records rebuilt since the last
 //                                          report, as materializer.add answers
+//   epoch = wf_state_epoch()               a number that changes whenever the
+//                                          session's state may read
+//                                          differently; answers read from the
+//                                          state keep while it stays
 //   answer = wf_store_load(text, textLen, rows)
 //                                          replaces the state with the change
 //                                          log in the text (rows = 1: stored
@@ -106,6 +110,9 @@ WRENFIELD_EXPORT("wf_store_load") const char* wf_store_load(const char* text, si
   lastAnswer() = wrenfield::api::loadTextAnswer(session(), std::string_view(text, length), foldInput(rows));
   return lastAnswer().data();
 }
+
+// A double, exact up to 2^53, so that JavaScript reads it as a plain number.
+WRENFIELD_EXPORT("wf_state_epoch") double wf_state_epoch() { return static_cast<double>(session().stateEpoch()); }
 
 WRENFIELD_EXPORT("wf_changed") const char* wf_changed() {
   lastAnswer() = wrenfield::api::changedRecordsAnswer(session());

@@ -48,6 +48,22 @@ describe('Engine', () => {
   });
 });
 
+describe('Engine.read', () => {
+  it('keeps an answer while the state stays, and asks again once it moves', () => {
+    engine.storeOpen('node-read');
+    const empty = engine.read<readonly string[]>('inboxTasks');
+    expect(engine.read('inboxTasks')).toBe(empty);
+    expect(engine.read('completedTasks', { projectId: null })).not.toBe(empty);
+    expect(() => engine.read('projectTasks', {})).toThrow();
+    engine.storeOperation('addTask', { title: 'Water plants', projectId: null, priority: 4, due: null, sectionId: null });
+    const one = engine.read<readonly string[]>('inboxTasks');
+    expect(one).toHaveLength(1);
+    expect(engine.read('inboxTasks')).toBe(one);
+    engine.storeOpen('node-read');
+    expect(engine.read('inboxTasks')).toEqual([]);
+  });
+});
+
 describe('loadEngine', () => {
   it('rejects bytes that are not a wasm module', async () => {
     await expect(loadEngine(new Uint8Array([0, 1, 2, 3]))).rejects.toThrow(WebAssembly.CompileError);

@@ -21,6 +21,8 @@ export interface EngineExports {
   wf_store_load(textPointer: number, textLength: number, rows: number): number;
   // The records rebuilt since the last report, as materializer.add answers.
   wf_changed(): number;
+  // Changes whenever the session's state may read differently.
+  wf_state_epoch(): number;
 }
 
 export interface TaskPatch {
@@ -111,6 +113,12 @@ export interface LogLoad {
 
 type Answer<T> = { ok: T } | { error: string };
 
+// Kept answers of reads: a view's selectors, their counts in the header and
+// sidebar, and the rows' lookups share them while the state stays. Far more
+// than one screen asks for; a bound only against a caller that varies its
+// arguments without end.
+const kKeptReads = 512;
+
 // UTF-8 needs at most three bytes per UTF-16 code unit.
 const kMaxUtf8BytesPerUnit = 3;
 
@@ -118,12 +126,34 @@ export class Engine {
   private readonly encoder = new TextEncoder();
   private readonly decoder = new TextDecoder();
 
+  private readonly keptReads = new Map<string, unknown>();
+  private keptEpoch = -1;
+
   constructor(private readonly exports: EngineExports) {}
 
   // The result of call `name`; throws an Error carrying the engine's message
   // when the engine answers with an error.
   call<T>(name: string, args: object = {}): T {
     return resultOf<T>(this.callText(name, JSON.stringify(args)));
+  }
+
+  // The result of a call that only reads the session's state (a selector),
+  // asked again with the same arguments: the answer of the first ask while
+  // the state has not moved since. The result is shared: treat it as
+  // read-only. Refusals are not kept.
+  read<T>(name: string, args: object = {}): T {
+    const epoch = this.exports.wf_state_epoch();
+    if (epoch !== this.keptEpoch) {
+      this.keptReads.clear();
+      this.keptEpoch = epoch;
+    }
+    const argsText = JSON.stringify(args);
+    const key = `${name}\u0000${argsText}`;
+    if (this.keptReads.has(key)) return this.keptReads.get(key) as T;
+    const result = resultOf<T>(this.callText(name, argsText));
+    if (this.keptReads.size >= kKeptReads) this.keptReads.clear();
+    this.keptReads.set(key, result);
+    return result;
   }
 
   // The answer text, {"ok": …} or {"error": "…"}, for an argument text passed

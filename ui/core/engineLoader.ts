@@ -17,6 +17,7 @@ const kRequiredFunctions = [
   'wf_answer_len',
   'wf_store_load',
   'wf_changed',
+  'wf_state_epoch',
 ] as const;
 
 // A compiled, initialised engine; rejects with an Error when the module cannot

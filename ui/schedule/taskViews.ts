@@ -2,7 +2,9 @@
 // order and groups, the Upcoming days and week bar, the sidebar counts and
 // the row texts. Every rule is the engine's; each function only names its
 // call. Selectors read the session's current state and answer task ids (the
-// view holds the records from its snapshot).
+// view holds the records from its snapshot). Their answers are kept while
+// the state stays (Engine.read), so the header, the sidebar and the view
+// asking the same thing cost one computation; treat them as read-only.
 //
 // Dates are YYYY-MM-DD. Month and weekday names come from the platform's
 // locale and are the view's to format: the chip's date (listDueText), the
@@ -84,24 +86,24 @@ export interface TaskViewConstants {
   readonly upcomingMinDays: number;
 }
 
-export const activeTasks = (engine: Engine) => engine.call<string[]>('activeTasks');
+export const activeTasks = (engine: Engine) => engine.read<readonly string[]>('activeTasks');
 
-export const inboxTasks = (engine: Engine) => engine.call<string[]>('inboxTasks');
+export const inboxTasks = (engine: Engine) => engine.read<readonly string[]>('inboxTasks');
 
-export const todayTasks = (engine: Engine, today: string) => engine.call<string[]>('todayTasks', { today });
+export const todayTasks = (engine: Engine, today: string) => engine.read<readonly string[]>('todayTasks', { today });
 
-export const upcomingTasks = (engine: Engine, today: string) => engine.call<string[]>('upcomingTasks', { today });
+export const upcomingTasks = (engine: Engine, today: string) => engine.read<readonly string[]>('upcomingTasks', { today });
 
 export const projectTasks = (engine: Engine, projectId: string) =>
-  engine.call<string[]>('projectTasks', { projectId });
+  engine.read<readonly string[]>('projectTasks', { projectId });
 
 // null: the Inbox's completed tasks.
 export const completedTasks = (engine: Engine, projectId: string | null) =>
-  engine.call<string[]>('completedTasks', { projectId });
+  engine.read<readonly string[]>('completedTasks', { projectId });
 
 // `filter`: a project whose tasks (and those of the projects below it) alone are shown, or null.
 export const todayGroups = (engine: Engine, today: string, filter: string | null) =>
-  engine.call<TodayGroups>('todayGroups', { today, filter });
+  engine.read<TodayGroups>('todayGroups', { today, filter });
 
 // The Today groups with the rows the keyboard walks while they are shown,
 // from one computation.
@@ -110,13 +112,13 @@ export const todayList = (
   today: string,
   filter: string | null,
   collapsedGroups: readonly TodayGroupName[],
-) => engine.call<TodayGroups & { readonly visible: readonly string[] }>('todayList', { today, filter, collapsedGroups });
+) => engine.read<TodayGroups & { readonly visible: readonly string[] }>('todayList', { today, filter, collapsedGroups });
 
 export const projectSections = (engine: Engine, projectId: string) =>
-  engine.call<string[]>('projectSections', { projectId });
+  engine.read<readonly string[]>('projectSections', { projectId });
 
 export const projectTaskGroups = (engine: Engine, projectId: string) =>
-  engine.call<ProjectTaskGroups>('projectTaskGroups', { projectId });
+  engine.read<ProjectTaskGroups>('projectTaskGroups', { projectId });
 
 // The anchor a chosen day gives: today for a day before it.
 export const upcomingAnchor = (engine: Engine, today: string, anchor: string) =>
@@ -131,17 +133,17 @@ export const tasksByDay = (engine: Engine, tasks: readonly string[], days: reado
 
 // The Upcoming list: every day of upcomingDays with its tasks.
 export const upcomingSchedule = (engine: Engine, today: string, anchor: string) =>
-  engine.call<DayTasks[]>('upcomingSchedule', { today, anchor });
+  engine.read<readonly DayTasks[]>('upcomingSchedule', { today, anchor });
 
 export const weekStart = (engine: Engine, date: string) => engine.call<string>('weekStart', { date });
 
 export const upcomingMonths = (engine: Engine, today: string) =>
-  engine.call<MonthChoice[]>('upcomingMonths', { today });
+  engine.read<readonly MonthChoice[]>('upcomingMonths', { today });
 
 export const upcomingWeekBar = (engine: Engine, today: string, anchor: string) =>
-  engine.call<WeekBar>('upcomingWeekBar', { today, anchor });
+  engine.read<WeekBar>('upcomingWeekBar', { today, anchor });
 
-export const sidebarCounts = (engine: Engine, today: string) => engine.call<SidebarCounts>('sidebarCounts', { today });
+export const sidebarCounts = (engine: Engine, today: string) => engine.read<SidebarCounts>('sidebarCounts', { today });
 
 export const listDueText = (engine: Engine, task: Task) => engine.call<ListDueText | null>('listDueText', { task });
 
@@ -154,14 +156,14 @@ export const completedDateText = (engine: Engine, completedAt: string, today: st
 
 // null for a project not (yet) in the state: the row shows no tag.
 export const projectPathLabel = (engine: Engine, projectId: string) =>
-  engine.call<string | null>('projectPathLabel', { projectId });
+  engine.read<string | null>('projectPathLabel', { projectId });
 
 export const compareByDue = (engine: Engine, a: Task, b: Task) => engine.call<number>('compareByDue', { a, b });
 
 export const compareForDay = (engine: Engine, a: Task, b: Task) => engine.call<number>('compareForDay', { a, b });
 
 // The rows keyboard selection moves over, in numbering order.
-export const visibleTasks = (engine: Engine, view: VisibleTasksView) => engine.call<string[]>('visibleTasks', view);
+export const visibleTasks = (engine: Engine, view: VisibleTasksView) => engine.read<readonly string[]>('visibleTasks', view);
 
 // The shell's selection index held to the last row; null in an empty list.
 export const selectedRow = (engine: Engine, selection: number, rows: number) =>

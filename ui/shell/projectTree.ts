@@ -87,14 +87,16 @@ export interface ColourListPlacement {
 export type NewProjectPlace = { readonly beforeId: ParentId } | null;
 
 export const projectChildren = (engine: Engine, includeArchived: boolean) =>
-  engine.call<ProjectGroup[]>('projectChildren', { includeArchived });
+  engine.read<readonly ProjectGroup[]>('projectChildren', { includeArchived });
+
+// The trees and lists below are kept while the state stays (Engine.read).
 
 // The active tree, nothing folded.
-export const projectTree = (engine: Engine) => engine.call<ProjectRow[]>('projectTree');
+export const projectTree = (engine: Engine) => engine.read<readonly ProjectRow[]>('projectTree');
 
 // The active tree without the rows below folded projects.
 export const flattenProjectTree = (engine: Engine, folded: readonly string[]) =>
-  engine.call<ProjectRow[]>('flattenProjectTree', { folded });
+  engine.read<readonly ProjectRow[]>('flattenProjectTree', { folded });
 
 export const projectPath = (engine: Engine, id: string) => engine.call<string[]>('projectPath', { id });
 
@@ -103,9 +105,9 @@ export const projectDescendants = (engine: Engine, id: string, includeArchived: 
 
 export const subtreeHeight = (engine: Engine, id: string) => engine.call<number>('subtreeHeight', { id });
 
-export const favoriteProjects = (engine: Engine) => engine.call<string[]>('favoriteProjects');
+export const favoriteProjects = (engine: Engine) => engine.read<readonly string[]>('favoriteProjects');
 
-export const archivedProjects = (engine: Engine) => engine.call<string[]>('archivedProjects');
+export const archivedProjects = (engine: Engine) => engine.read<readonly string[]>('archivedProjects');
 
 export const parentChoices = (engine: Engine, moving: string | null) =>
   engine.call<ParentChoice[]>('parentChoices', { moving });
