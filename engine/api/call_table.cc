@@ -16,7 +16,7 @@ std::vector<CallSpec> buildTable() {
   std::vector<CallSpec> table;
   for (auto part : {metaCalls(), testCalls(), clockCalls(), fieldRuleCalls(), derivedRuleCalls(), materializerCalls(),
                     dueLanguageCalls(), recurrenceCalls(), dueEditingCalls(), planningCalls(), taskViewCalls(),
-                    notesCalls(), projectTreeCalls(), storeCalls()})
+                    notesCalls(), descriptionCalls(), taskEditingCalls(), projectTreeCalls(), storeCalls()})
     table.insert(table.end(), part.begin(), part.end());
   std::sort(table.begin(), table.end(), [](const CallSpec& a, const CallSpec& b) { return a.name < b.name; });
   return table;

@@ -388,8 +388,9 @@ Result<Json> callSelectedRow(Session&, const Json& args) {
   if (!selection.ok()) return selection.error();
   Result<int64_t> rows = integerArgument(args, "rows", 0, kMaxExactInteger);
   if (!rows.ok()) return rows.error();
-  const std::optional<size_t> row = schedule::selectedRow(static_cast<size_t>(*selection), static_cast<size_t>(*rows));
-  return row ? Json(*row) : Json();
+  const std::optional<std::uint64_t> row =
+      schedule::selectedRow(static_cast<std::uint64_t>(*selection), static_cast<std::uint64_t>(*rows));
+  return row ? Json(static_cast<double>(*row)) : Json();
 }
 
 Result<Json> callTaskViewConstants(Session&, const Json&) {

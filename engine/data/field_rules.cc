@@ -38,7 +38,6 @@ struct FieldSpec {
   std::size_t maxUnits = 0;
 };
 
-constexpr std::size_t kMaxTaskDescription = 5000;
 constexpr std::size_t kMaxProjectDescription = 500;
 constexpr std::size_t kMaxColour = 64;
 constexpr std::size_t kMaxPageTitle = 200;

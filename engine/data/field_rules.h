@@ -16,6 +16,9 @@
 
 namespace wrenfield::data {
 
+// The longest task description; the description editor counts against it.
+inline constexpr std::size_t kMaxTaskDescription = 5000;
+
 struct FieldRule {
   std::string_view name;
   // JSON text of the value while no change exists; empty for the fields

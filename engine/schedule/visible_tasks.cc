@@ -35,7 +35,7 @@ TaskList visibleUpcomingTasks(const std::vector<DayTasks>& days) {
   return rows;
 }
 
-std::optional<size_t> selectedRow(size_t selection, size_t rows) {
+std::optional<std::uint64_t> selectedRow(std::uint64_t selection, std::uint64_t rows) {
   if (rows == 0) return std::nullopt;
   return std::min(selection, rows - 1);
 }

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,7 @@ TaskList visibleProjectTasks(const ProjectTaskGroups& groups, const IdSet& colla
 TaskList visibleTodayTasks(const TodayGroups& groups, bool planOpen, const IdSet& collapsedGroups);
 TaskList visibleUpcomingTasks(const std::vector<DayTasks>& days);
 
-std::optional<size_t> selectedRow(size_t selection, size_t rows);
+// 64-bit on every target: the row counts a caller passes are JavaScript numbers.
+std::optional<std::uint64_t> selectedRow(std::uint64_t selection, std::uint64_t rows);
 
 }  // namespace wrenfield::schedule
