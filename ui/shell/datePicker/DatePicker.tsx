@@ -1,9 +1,14 @@
 // The date picker: a trigger button and, while open, a popup that edits a
 // whole due value (date, time, end time, repeat rule). It holds no value of
 // its own: every edit is reported at once through onChange.
-import type { ReactNode } from 'react';
+import { useCallback, useEffect, useId, useRef, useState, type ReactNode } from 'react';
 
 import type { Due } from '../../core/entities';
+import { CalendarIcon } from './CalendarIcon';
+import { DatePickerPopup } from './DatePickerPopup';
+
+import '../../styles/dialogs.css';
+import '../../styles/datePicker.css';
 
 export interface DatePickerProps {
   value: Due | null;
@@ -16,17 +21,51 @@ export interface DatePickerProps {
   triggerContent?: ReactNode;
 }
 
-export function DatePicker({ value, triggerClassName, triggerContent }: DatePickerProps) {
+export function DatePicker(props: DatePickerProps) {
+  const { value, onChange, today, onOpenChange, triggerClassName, triggerContent } = props;
+  const [open, setOpen] = useState(false);
+  const trigger = useRef<HTMLButtonElement>(null);
+  const popupId = useId();
+  const reportOpen = useRef(onOpenChange);
+  reportOpen.current = onOpenChange;
+
+  // Reports the opening, and the closing too when the picker goes away open.
+  useEffect(() => {
+    if (!open) return;
+    reportOpen.current?.(true);
+    return () => reportOpen.current?.(false);
+  }, [open]);
+
+  const close = useCallback((returnFocus: boolean) => {
+    setOpen(false);
+    if (returnFocus) trigger.current?.focus();
+  }, []);
+
   return (
-    <button
-      type="button"
-      className={`${triggerClassName ?? ''}${value !== null ? ' is-set' : ''}`}
-      aria-label="Choose due date"
-      title="Choose due date"
-      aria-haspopup="dialog"
-      aria-expanded={false}
-    >
-      {triggerContent}
-    </button>
+    <>
+      <button
+        ref={trigger}
+        type="button"
+        className={`${triggerClassName ?? 'date-picker-trigger'}${value !== null ? ' is-set' : ''}`}
+        aria-label="Choose due date"
+        title="Choose due date"
+        aria-haspopup="dialog"
+        aria-expanded={open}
+        aria-controls={open ? popupId : undefined}
+        onClick={() => setOpen((current) => !current)}
+      >
+        {triggerContent ?? <CalendarIcon />}
+      </button>
+      {open && (
+        <DatePickerPopup
+          id={popupId}
+          value={value}
+          today={today}
+          trigger={trigger}
+          onChange={onChange}
+          onClose={close}
+        />
+      )}
+    </>
   );
 }
