@@ -7,7 +7,13 @@
 //     view's selector call on the same state;
 //   - a scroll through Upcoming, one step per frame down the whole list:
 //     the frame intervals (median and worst) beside the display's own frame
-//     interval, measured idle first.
+//     interval, measured idle first;
+//   - a keystroke in the Inbox composer on an 80-character line: from the
+//     input event to the frame painted with the updated preview, beside the
+//     engine's own parseTaskInput time for that line in the page;
+//   - opening the task editor by a double click on a task with a
+//     5000-character description, to the frame painted once its rich-text
+//     editor is in place, beside the same on a task without description.
 // The database comes from wrenfield-seed-db (100,000 tasks unless
 // WRENFIELD_BENCH_TASKS says otherwise).
 //
@@ -28,6 +34,10 @@ const kSelectorRuns = 9;
 const kScrollStepPx = 300;
 const kScrollFramesMax = 600;
 const kSnapshotDeadlineMs = 300_000;
+const kKeystrokes = 30;
+const kEditorOpenings = 7;
+// 80 characters, with a date, a time, a rule, a priority and a tag to read.
+const kComposerLine = 'Call the plumber about the leaking kitchen tap tomorrow 3pm every week p2 #Home';
 
 async function startDevhostOn(dataDir) {
   const child = spawn(kDevhost, ['--port', '0', '--data-dir', dataDir], { stdio: ['ignore', 'pipe', 'inherit'] });
@@ -112,6 +122,93 @@ async function upcomingScroll(page) {
   );
 }
 
+// Types the last character of the line again and again (alternating two
+// letters, so the text always changes) and times each input event to the
+// frame painted after the preview shows it; then times parseTaskInput on
+// the same line in the page.
+async function composerKeystrokes(page) {
+  return page.evaluate(
+    async ({ line, keystrokes }) => {
+      const painted = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+      const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+      const field = document.querySelector('.composer-field__input');
+      const setValue = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
+      const preview = () => document.querySelector('.composer-preview')?.textContent ?? '';
+      const times = [];
+      for (let i = 0; i < keystrokes; i++) {
+        const text = `${line}${i % 2 === 0 ? 'a' : 'b'}`;
+        performance.mark('composer:key');
+        setValue.call(field, text);
+        field.dispatchEvent(new Event('input', { bubbles: true }));
+        while (!preview().includes(i % 2 === 0 ? 'a' : 'b')) await painted();
+        await painted();
+        performance.mark('composer:painted');
+        times.push(performance.measure('composer:keystroke', 'composer:key', 'composer:painted').duration);
+        performance.clearMarks();
+        performance.clearMeasures();
+      }
+      const { engine } = window.__wrenfield;
+      const { state, today } = window.__wrenfieldBench.context();
+      const projects = [...state.projects.values()].filter((p) => !p.deleted && !p.archived).map(({ id, name }) => ({ id, name }));
+      const now = new Date(`${today}T12:00:00`).getTime();
+      const engineTimes = [];
+      for (let i = 0; i < keystrokes; i++) {
+        const start = performance.now();
+        engine.call('parseTaskInput', { text: `${line}a`, now, projects });
+        engineTimes.push(performance.now() - start);
+      }
+      return { median: median(times), worst: Math.max(...times), engine: median(engineTimes), length: line.length + 1 };
+    },
+    { line: kComposerLine, keystrokes: kKeystrokes },
+  );
+}
+
+// Adds a task due long ago (so it heads the Inbox) with the description
+// given, then opens its editor by a double click again and again, timing
+// the click to the frame painted once the description editor stands in the
+// dialog; Cancel closes it between openings.
+async function editorOpenings(page, title, description) {
+  await page.evaluate(
+    ({ title, description }) =>
+      window.__wrenfieldBench
+        .context()
+        .quickAdd(title, null, { date: '2000-01-01', time: null, recurrence: null }, null, {}, description),
+    { title, description },
+  );
+  return page.evaluate(
+    async ({ title, openings }) => {
+      const painted = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+      const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+      const rowOf = () =>
+        [...document.querySelectorAll('[data-task-row]')].find((row) => row.querySelector('.task-row__title')?.textContent === title);
+      while (!rowOf()) await painted();
+      const editorShown = () => document.querySelector('.task-editor [contenteditable="true"]') !== null;
+      const times = [];
+      for (let i = 0; i < openings; i++) {
+        performance.mark('editor:open');
+        rowOf().dispatchEvent(new MouseEvent('dblclick', { bubbles: true }));
+        while (!editorShown()) await painted();
+        await painted();
+        performance.mark('editor:painted');
+        times.push(performance.measure('editor:opening', 'editor:open', 'editor:painted').duration);
+        performance.clearMarks();
+        performance.clearMeasures();
+        [...document.querySelectorAll('.task-editor button')].find((b) => b.textContent === 'Cancel').click();
+        while (document.querySelector('.task-editor')) await painted();
+      }
+      return { median: median(times), worst: Math.max(...times) };
+    },
+    { title, openings: kEditorOpenings },
+  );
+}
+
+// 5000 characters of Markdown: paragraphs of words, a list and a link.
+function longDescription() {
+  const paragraph = 'The quick brown fox jumps over the lazy dog while the plumber fixes the tap. ';
+  const block = `${paragraph.repeat(4).trim()}\n\n* first point\n* second point with [a link](https://example.org/notes)\n\n`;
+  return block.repeat(Math.ceil(5000 / block.length)).slice(0, 5000);
+}
+
 function printTable(rows) {
   const widths = rows[0].map((_, column) => Math.max(...rows.map((row) => row[column].length)));
   for (const row of rows) console.log(row.map((cell, column) => cell.padEnd(widths[column])).join('  ').trimEnd());
@@ -162,6 +259,27 @@ try {
     ms(scroll.worst),
     ms(scroll.idle),
     'idle frame interval',
+  ]);
+
+  await switchTimes(page, 'Inbox', 'Today', views[0][2]);
+  const keystroke = await composerKeystrokes(page);
+  rows.push([
+    `keystroke to composer preview (${keystroke.length} characters)`,
+    ms(keystroke.median),
+    ms(keystroke.worst),
+    ms(keystroke.engine),
+    'parseTaskInput',
+  ]);
+  // The first opening loads the description editor's module; it is not timed.
+  await editorOpenings(page, 'Bench warm-up', '');
+  const plain = await editorOpenings(page, 'Bench plain task', '');
+  const described = await editorOpenings(page, 'Bench described task', longDescription());
+  rows.push([
+    'open the task editor (5000-character description)',
+    ms(described.median),
+    ms(described.worst),
+    ms(plain.median),
+    'same, without description',
   ]);
   console.log(`${kTasks.toLocaleString('en')} tasks; each switch ${kSwitches} times`);
   printTable(rows);

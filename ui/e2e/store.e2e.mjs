@@ -28,7 +28,7 @@ async function reload({ page }) {
 const rowTitles = (page) => page.locator('[data-task-row] .task-row__title').allTextContents();
 
 async function addTask(page, line) {
-  const field = page.getByRole('textbox', { name: 'Add a task' });
+  const field = page.getByRole('textbox', { name: 'Task name' });
   await field.fill(line);
   await field.press('Enter');
 }
@@ -39,7 +39,7 @@ await runWithDevhost('store.e2e', async ({ devhost, browser }) => {
   await page.getByRole('heading', { name: 'Wrenfield' }).waitFor();
   await openInbox(page);
   await page.getByText('All clear here').waitFor();
-  const field = page.getByRole('textbox', { name: 'Add a task' });
+  const field = page.getByRole('textbox', { name: 'Task name' });
 
   // Added through the typed line, parsed by the engine, listed with its due chip.
   await addTask(page, 'Pay rent tomorrow 9am p2');

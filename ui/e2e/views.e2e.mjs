@@ -89,7 +89,7 @@ await runWithDevhost('views.e2e', async ({ devhost, browser }) => {
 
   // Inbox: add through the line, complete from the row, reopen from Completed.
   await open(page, 'Inbox', 'Inbox tasks');
-  const field = mainArea(page).getByRole('textbox', { name: 'Add a task' });
+  const field = mainArea(page).getByRole('textbox', { name: 'Task name' });
   await field.fill('Pay rent');
   await field.press('Enter');
   await mainArea(page).getByRole('button', { name: 'Complete Pay rent' }).waitFor();

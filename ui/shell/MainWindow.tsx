@@ -12,7 +12,7 @@ import { useCallback, type ComponentType, type ReactNode } from 'react';
 
 import { useEngine } from '../core/engineContext';
 import { useTodoStore } from '../core/todoProvider';
-import { TaskEditorProvider, useTaskEditor } from '../schedule/taskEditor/taskEditorContext';
+import { OpenTaskEditor, TaskEditorProvider, useTaskEditor } from '../schedule/taskEditor/taskEditorContext';
 import { DiscardQuestion } from './DiscardQuestion';
 import { LinkOpeningProvider, useOpenLink } from './linkOpening';
 import { PagePlaceholder } from './PagePlaceholder';
@@ -113,6 +113,7 @@ export function MainWindow({ views, status }: MainWindowProps) {
         <WindowLinks>
           <LinkInterception />
           <DiscardQuestion />
+          <OpenTaskEditor />
           <ProjectActionsProvider>
             <div className="main-window">
               <Sidebar shown={shown} status={status}>

@@ -7,8 +7,9 @@ import { isDragging, isTyping } from './keyContext';
 import type { Direction } from './navigationHistory';
 import { navigationDirectionFor } from './navigationKeys';
 
-// An open modal dialog or menu keeps the history keys out.
-const dialogOpen = () => document.querySelector('[aria-modal="true"], [role="menu"]') !== null;
+// An open dialog (modal or a popup such as the date picker or the add card)
+// or menu keeps the history keys out.
+const dialogOpen = () => document.querySelector('[role="dialog"], [role="alertdialog"], [role="menu"]') !== null;
 
 export function useNavigationKeys(step: (direction: Direction) => void): void {
   useEffect(() => {

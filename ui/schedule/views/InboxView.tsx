@@ -1,12 +1,12 @@
-// The Inbox: the line that adds a task, the open tasks without a project
+// The Inbox: the quick-add composer, the open tasks without a project
 // (earliest due first, undated ones last) and the Completed group.
 import { useMemo } from 'react';
 
 import { useEngine } from '../../core/engineContext';
 import { useTodoStore } from '../../core/todoProvider';
+import { QuickAddComposer } from '../composer/QuickAddComposer';
 import { completedTasks, inboxTasks, visibleTasks } from '../taskViews';
 import { completedItems, taskItems } from './listItems';
-import { QuickAddLine } from './QuickAddLine';
 import { snapshotRecords } from './snapshotRecords';
 import { TaskList } from './TaskList';
 import { useCompletedCollapsed, useCompletedShown } from './viewPreferences';
@@ -35,7 +35,7 @@ export function InboxView() {
 
   return (
     <div className="task-view">
-      <QuickAddLine projectId={null} />
+      <QuickAddComposer projectId={null} />
       {!lists || !items ? (
         <Loading />
       ) : items.length === 0 ? (

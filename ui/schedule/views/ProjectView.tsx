@@ -1,22 +1,24 @@
-// A project: the tabs Tasks and Notes. The Tasks tab holds the line that
-// adds a task, the project's open tasks without a section, then each section
+// A project: the tabs Tasks and Notes. The Tasks tab holds the quick-add
+// composer, the project's open tasks without a section, then each section
 // (its heading with the count of its open tasks and its actions, its tasks
-// unless it is collapsed), the "Add section" row and the Completed group.
+// and its "Add task" row unless it is collapsed), the "Add section" row and
+// the Completed group. One add row is open at a time.
 // Sub-projects' tasks are not listed here, and the rows show no project tag.
 //
 // Each project starts afresh: its own tab, one page of completed rows.
-import { useMemo, useState } from 'react';
+import { useCallback, useMemo, useState } from 'react';
 
 import { useEngine } from '../../core/engineContext';
 import { useTodoStore } from '../../core/todoProvider';
 import { ProjectNotesTab } from '../../notes/ProjectNotesTab';
 import { useStoredIdSet } from '../../shell/useStoredIdSet';
+import { QuickAddComposer } from '../composer/QuickAddComposer';
 import { completedTasks, projectTaskGroups, visibleTasks } from '../taskViews';
 import { AddSectionRow } from './AddSectionRow';
+import { SectionAddTaskRow } from './AddTaskRow';
 import { DeleteSectionDialog } from './DeleteSectionDialog';
-import { completedItems, taskItems, type ListItem } from './listItems';
+import { addTaskItem, completedItems, taskItems, type ListItem } from './listItems';
 import { ProjectTabs } from './ProjectTabs';
-import { QuickAddLine } from './QuickAddLine';
 import type { SectionControls } from './SectionHeading';
 import { snapshotRecords } from './snapshotRecords';
 import { TaskList } from './TaskList';
@@ -41,6 +43,7 @@ function ProjectTasks({ projectId }: { projectId: string }) {
   const [addingSection, setAddingSection] = useState(false);
   const [renamingSection, setRenamingSection] = useState<string | null>(null);
   const [deletingSection, setDeletingSection] = useState<string | null>(null);
+  const [addingTaskTo, setAddingTaskTo] = useState<string | null>(null);
   const sectionControls = useMemo<SectionControls>(
     () => ({ renaming: renamingSection, rename: setRenamingSection, askDelete: setDeletingSection }),
     [renamingSection],
@@ -70,7 +73,7 @@ function ProjectTasks({ projectId }: { projectId: string }) {
     const sectionItems = groups.sections.flatMap(({ section, tasks }): ListItem[] => {
       const collapsed = collapsedSections.has(section.id);
       const heading: ListItem = { kind: 'sectionHeading', key: section.id, section, count: tasks.length, collapsed };
-      return [heading, ...(collapsed ? [] : taskItems(tasks))];
+      return [heading, ...(collapsed ? [] : [...taskItems(tasks), addTaskItem(section.id)])];
     });
     return [
       ...taskItems(groups.unsectioned),
@@ -80,12 +83,22 @@ function ProjectTasks({ projectId }: { projectId: string }) {
     ];
   }, [groups, collapsedSections, completedShown, completedCollapsed]);
 
+  const addTaskRow = useCallback(
+    (target: string) => {
+      const section = state.sections.get(target);
+      if (!section) return null;
+      const onOpenChange = (open: boolean) => setAddingTaskTo(open ? target : null);
+      return <SectionAddTaskRow section={section} open={addingTaskTo === target} onOpenChange={onOpenChange} />;
+    },
+    [state.sections, addingTaskTo],
+  );
+
   if (!groups || !items) return <Loading />;
   const addSectionRow = <AddSectionRow projectId={projectId} open={addingSection} onOpenChange={setAddingSection} />;
   const noTasks = groups.unsectioned.length === 0 && groups.sections.length === 0 && groups.completed.length === 0;
   return (
     <div className="task-view">
-      <QuickAddLine projectId={projectId} />
+      <QuickAddComposer projectId={projectId} />
       {noTasks && !addingSection ? (
         <>
           <EmptyState />
@@ -99,6 +112,7 @@ function ProjectTasks({ projectId }: { projectId: string }) {
             visible={visible}
             showProjectTags={false}
             addSectionRow={addSectionRow}
+            addTaskRow={addTaskRow}
             sectionControls={sectionControls}
             onToggleSection={toggleSection}
             onToggleCompleted={toggleCompleted}

@@ -11,6 +11,7 @@ import { useCallback, useMemo, useRef, useState, type ReactNode, type Ref } from
 
 import { useEngine } from '../../core/engineContext';
 import { useTodoStore } from '../../core/todoProvider';
+import { useTaskEditor } from '../taskEditor/taskEditorContext';
 import { selectedRow } from '../taskViews';
 import { CompletedRow } from './CompletedRow';
 import { CompletedHeading, DayHeading, GroupEmpty, GroupHeading, ShowMore } from './ListHeadings';
@@ -35,6 +36,8 @@ export interface TaskListProps {
   onShowMore?(): void;
   // What stands at the list's "addSection" item.
   addSectionRow?: ReactNode;
+  // What stands at an "addTask" item, given its target.
+  addTaskRow?(target: string): ReactNode;
   scrollPaddingStart?: number;
   listRef?: Ref<VirtualListHandle>;
 }
@@ -51,6 +54,7 @@ export function TaskList(props: TaskListProps) {
   const { items, label, visible, showProjectTags, scrollPaddingStart, listRef } = props;
   const engine = useEngine();
   const { state, today, complete, uncomplete, remove } = useTodoStore();
+  const { open: edit } = useTaskEditor();
   const [selection, setSelection] = useState(0);
   const selectedIndex = selectedRow(engine, selection, visible.length);
   const selectedId = selectedIndex === null ? null : visible[selectedIndex];
@@ -76,14 +80,15 @@ export function TaskList(props: TaskListProps) {
         leave(row);
         return remove(taskId);
       },
+      edit,
       focusNeighbour(row, step) {
         neighbourRow(row, step)?.focus();
       },
     };
-  }, [complete, uncomplete, remove]);
+  }, [complete, uncomplete, remove, edit]);
 
   const projects = showProjectTags ? state.projects : null;
-  const { onToggleSection, onToggleCompleted, onShowMore, addSectionRow, sectionControls = null } = props;
+  const { onToggleSection, onToggleCompleted, onShowMore, addSectionRow, addTaskRow, sectionControls = null } = props;
   const renderItem = useCallback(
     (item: ListItem) => {
       switch (item.kind) {
@@ -117,6 +122,8 @@ export function TaskList(props: TaskListProps) {
           );
         case 'addSection':
           return addSectionRow;
+        case 'addTask':
+          return addTaskRow?.(item.target) ?? null;
         case 'completedHeading':
           return (
             <CompletedHeading count={item.count} collapsed={item.collapsed} onToggle={onToggleCompleted ?? kNothing} />
@@ -135,6 +142,7 @@ export function TaskList(props: TaskListProps) {
       onToggleCompleted,
       onShowMore,
       addSectionRow,
+      addTaskRow,
       sectionControls,
     ],
   );

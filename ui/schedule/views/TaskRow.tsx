@@ -1,8 +1,10 @@
 // One open task in a list: the check button (coloured by priority) that
-// completes it, the title (its links live), and a meta line with the due
+// completes it, the title (its links live) and the description's preview,
+// and a meta line with the due
 // chip and, outside the project's own view, the project tag; a delete
 // button at the end.
-// A click, or focus on the row itself, selects it; ArrowDown and ArrowUp move
+// A click, or focus on the row itself, selects it; a double click opens the
+// task editor; ArrowDown and ArrowUp move
 // to the next and previous row. (Focus moved onto a neighbour's button when a
 // row goes away leaves the selection's index alone: it then names that
 // neighbour.) Only the selected row is in the tab order, so Tab goes
@@ -13,6 +15,7 @@
 import { memo, useState, type KeyboardEvent, type MouseEvent } from 'react';
 
 import type { Project, Task } from '../../core/entities';
+import { DescriptionPreview } from '../../notes/description/DescriptionPreview';
 import { LinkedText } from '../../notes/LinkedText';
 import { DueChip } from './DueChip';
 import { ProjectTag } from './ProjectTag';
@@ -59,6 +62,7 @@ export const TaskRow = memo(function TaskRow({ task, today, selected, projects, 
       tabIndex={selected ? 0 : -1}
       aria-current={selected ? 'true' : undefined}
       onClick={() => actions.select(task.id)}
+      onDoubleClick={() => actions.edit(task.id)}
       onFocus={(event) => event.target === event.currentTarget && actions.select(task.id)}
       onKeyDown={onKeyDown}
     >
@@ -73,6 +77,7 @@ export const TaskRow = memo(function TaskRow({ task, today, selected, projects, 
         <span className="task-row__title">
           <LinkedText text={task.title} />
         </span>
+        {task.description !== '' && <DescriptionPreview description={task.description} />}
         {hasMeta && (
           <span className="task-row__meta">
             <DueChip task={task} today={today} />

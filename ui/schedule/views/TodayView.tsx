@@ -1,10 +1,14 @@
 // Today as lists: the overdue tasks, today's all-day tasks and today's timed
 // tasks, each group under its heading (an empty group says so). Tasks of
-// archived projects are in none of them.
-import { useMemo } from 'react';
+// archived projects are in none of them. "Add task" (and the request for
+// the quick-add field) opens the add card in the middle of the view.
+import { useMemo, useState } from 'react';
 
 import { useEngine } from '../../core/engineContext';
 import { useTodoStore } from '../../core/todoProvider';
+import { useQuickAddRequest } from '../../shell/shellNavigation';
+import { PlusIcon } from '../composer/chipIcons';
+import { AddTaskCard } from '../composer/AddTaskCard';
 import { todayList, type TodayGroupName } from '../taskViews';
 import { taskItems, type ListItem } from './listItems';
 import { snapshotRecords } from './snapshotRecords';
@@ -21,6 +25,8 @@ const kGroups: readonly { readonly name: TodayGroupName; readonly label: string 
 export function TodayView() {
   const engine = useEngine();
   const { ready, state, today } = useTodoStore();
+  const [adding, setAdding] = useState(false);
+  useQuickAddRequest(() => setAdding(true));
 
   const list = useMemo(() => {
     if (!ready) return null;
@@ -38,6 +44,11 @@ export function TodayView() {
   if (!list) return <Loading />;
   return (
     <div className="task-view">
+      <button type="button" className="add-section" aria-haspopup="dialog" onClick={() => setAdding(true)}>
+        <PlusIcon />
+        Add task
+      </button>
+      {adding && <AddTaskCard onClose={() => setAdding(false)} />}
       <TaskList items={list.items} label="Today's tasks" visible={list.visible} showProjectTags />
       {list.visible.length > 0 && <HintLine />}
     </div>

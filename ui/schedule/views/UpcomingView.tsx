@@ -4,12 +4,16 @@
 // anchor starts on today, each time the view opens; after it moves, the list
 // scrolls to the anchor's day, keeping room above the heading for the bar
 // (to the top for today), smoothly unless the system asks for less motion.
-import { useEffect, useMemo, useRef, useState } from 'react';
+// Each day ends in its "Add task" row; one is open at a time, and asking
+// for the quick-add field opens the anchor day's.
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 
 import { useEngine } from '../../core/engineContext';
 import { useTodoStore } from '../../core/todoProvider';
+import { useQuickAddRequest } from '../../shell/shellNavigation';
 import { upcomingAnchor, upcomingMonths, upcomingSchedule, upcomingWeekBar, visibleTasks } from '../taskViews';
-import { taskItems, type ListItem } from './listItems';
+import { DayAddTaskRow } from './AddTaskRow';
+import { addTaskItem, taskItems, type ListItem } from './listItems';
 import { snapshotRecords } from './snapshotRecords';
 import { TaskList } from './TaskList';
 import type { VirtualListHandle } from './VirtualList';
@@ -20,6 +24,7 @@ import '../../styles/taskView.css';
 // Room kept above a day scrolled to, so the pinned bar does not cover it.
 const kRoomAboveDayPx = 150;
 
+// A day's heading key, and the add-row target of that day.
 const dayKey = (date: string) => `day:${date}`;
 
 const smoothScrolling = () => window.matchMedia?.('(prefers-reduced-motion: reduce)')?.matches !== true;
@@ -30,17 +35,28 @@ export function UpcomingView() {
   const [chosen, setChosen] = useState<string | null>(null);
   const anchor = upcomingAnchor(engine, today, chosen ?? today);
   const list = useRef<VirtualListHandle>(null);
+  const [addingOn, setAddingOn] = useState<string | null>(null);
+  useQuickAddRequest(() => setAddingOn(dayKey(anchor)));
 
   const days = useMemo(() => {
     if (!ready) return null;
     const items = upcomingSchedule(engine, today, anchor).flatMap(({ date, tasks }): ListItem[] => {
       const records = snapshotRecords(tasks, state.tasks);
-      return [{ kind: 'dayHeading', key: dayKey(date), date, empty: records.length === 0 }, ...taskItems(records)];
+      const heading: ListItem = { kind: 'dayHeading', key: dayKey(date), date, empty: records.length === 0 };
+      return [heading, ...taskItems(records), addTaskItem(dayKey(date))];
     });
     return { items, visible: visibleTasks(engine, { view: 'upcoming', today, anchor }) };
   }, [engine, ready, state, today, anchor]);
   const bar = useMemo(() => upcomingWeekBar(engine, today, anchor), [engine, today, anchor]);
   const months = useMemo(() => upcomingMonths(engine, today), [engine, today]);
+
+  const addTaskRow = useCallback(
+    (target: string) => {
+      const onOpenChange = (open: boolean) => setAddingOn(open ? target : null);
+      return <DayAddTaskRow date={target.slice('day:'.length)} open={addingOn === target} onOpenChange={onOpenChange} />;
+    },
+    [addingOn],
+  );
 
   const scrolledFor = useRef(anchor);
   useEffect(() => {
@@ -67,6 +83,7 @@ export function UpcomingView() {
           visible={days.visible}
           showProjectTags
           scrollPaddingStart={kRoomAboveDayPx}
+          addTaskRow={addTaskRow}
           listRef={list}
         />
       )}

@@ -17,11 +17,15 @@ export type ListItem =
       readonly collapsed: boolean;
     }
   | { readonly kind: 'addSection'; readonly key: string }
+  // An "Add task" row; `target` is a section id, or "day:" and a date.
+  | { readonly kind: 'addTask'; readonly key: string; readonly target: string }
   | { readonly kind: 'completedHeading'; readonly key: string; readonly count: number; readonly collapsed: boolean }
   | { readonly kind: 'completed'; readonly key: string; readonly task: Task }
   | { readonly kind: 'showMore'; readonly key: string };
 
 export const itemKey = (item: ListItem) => item.key;
+
+export const addTaskItem = (target: string): ListItem => ({ kind: 'addTask', key: `add:${target}`, target });
 
 export const taskItems = (tasks: readonly Task[]): ListItem[] =>
   tasks.map((task) => ({ kind: 'task', key: task.id, task }));

@@ -6,6 +6,8 @@ export interface RowActions {
   complete(taskId: string, row: HTMLElement): Promise<void>;
   uncomplete(taskId: string): Promise<void>;
   remove(taskId: string, row: HTMLElement): Promise<void>;
+  // Opens the task editor on the task.
+  edit(taskId: string): void;
   // Moves focus to the open row `step` rows away from `row`, if there is one.
   focusNeighbour(row: HTMLElement, step: 1 | -1): void;
 }
