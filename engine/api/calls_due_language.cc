@@ -47,18 +47,6 @@ Result<std::vector<schedule::ProjectName>> projectsArgument(const Json& args) {
 }
 
 
-Json spansJson(const std::vector<schedule::PhraseSpan>& spans) {
-  Json rows = Json::array();
-  for (const schedule::PhraseSpan& span : spans) {
-    Json row = Json::object();
-    row.set("kind", schedule::phraseKindName(span.kind));
-    row.set("start", span.start);
-    row.set("end", span.end);
-    rows.push(std::move(row));
-  }
-  return rows;
-}
-
 Result<Json> callParseTaskInput(Session& session, const Json& args) {
   Result<std::string_view> text = stringArgument(args, "text");
   if (!text.ok()) return text.error();

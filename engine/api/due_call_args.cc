@@ -56,4 +56,16 @@ Result<std::optional<Json>> ruleArgument(const Json& args, NullRule nullRule) {
 
 Json dueJson(const std::optional<Due>& due) { return due ? schedule::dueToJson(*due) : Json(); }
 
+Json spansJson(const std::vector<schedule::PhraseSpan>& spans) {
+  Json rows = Json::array();
+  for (const schedule::PhraseSpan& span : spans) {
+    Json row = Json::object();
+    row.set("kind", schedule::phraseKindName(span.kind));
+    row.set("start", span.start);
+    row.set("end", span.end);
+    rows.push(std::move(row));
+  }
+  return rows;
+}
+
 }  // namespace wrenfield::api

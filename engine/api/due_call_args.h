@@ -12,12 +12,14 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/api/call_args.h"
 #include "engine/api/session.h"
 #include "engine/base/result.h"
 #include "engine/json/json.h"
 #include "engine/schedule/calendar_date.h"
+#include "engine/schedule/parse_task_input.h"
 #include "engine/schedule/due.h"
 
 namespace wrenfield::api {
@@ -37,5 +39,8 @@ Result<std::optional<json::Json>> ruleArgument(const json::Json& args, NullRule 
 
 // The due's JSON value, or null for no due.
 json::Json dueJson(const std::optional<schedule::Due>& due);
+
+// Where the due-date language found its phrases: [{kind, start, end}].
+json::Json spansJson(const std::vector<schedule::PhraseSpan>& spans);
 
 }  // namespace wrenfield::api

@@ -6,6 +6,8 @@
 #include "engine/json/json_parse.h"
 #include "engine/json/json_stringify.h"
 #include "engine/schedule/due_for_day.h"
+#include "engine/schedule/folded_state_fixture.h"
+#include "engine/schedule/quick_add.h"
 #include "engine/schedule/task_edit_patch.h"
 
 namespace wrenfield::schedule {
@@ -103,6 +105,55 @@ TEST(DueForDay, TakesTheTypedDueOntoTheDay) {
        R"("fromCompletion":false}})"},
   };
   for (const auto& c : kCases) EXPECT_EQ(json::stringify(dueToJson(dueForDay(c[0], kDay, kWednesday))), c[1]) << c[0];
+}
+
+}  // namespace
+}  // namespace wrenfield::schedule
+
+namespace wrenfield::schedule {
+namespace {
+
+// Home is live, Old archived, Gone deleted; today is Wednesday 2025-03-12.
+struct QuickAddCase {
+  std::string_view line;
+  QuickAddChoices choices;
+  std::optional<std::string_view> defaultProject;
+  std::optional<std::string_view> section;
+  // The task as "title|date|priority|project|section", "-" for none.
+  std::string_view expected;
+};
+
+std::string described(const QuickAddTask& task) {
+  const auto text = [](const std::optional<std::string>& value) { return value ? *value : std::string("-"); };
+  return task.parsed.title + "|" + (task.due ? task.due->date : std::string("-")) + "|" +
+         std::to_string(task.priority) + "|" + text(task.projectId) + "|" + text(task.sectionId);
+}
+
+TEST(ComposeQuickAdd, ChoicesWinOverTheTextAndTheDefaultProjectComesLast) {
+  testing::FoldedState folded;
+  folded.project("home", R"({"name":"Home"})")
+      .project("old", R"({"name":"Old","archived":true})")
+      .project("gone", R"({"name":"Gone","deleted":true})")
+      .project("work", R"({"name":"Work"})");
+  const CivilDate today{2025, 3, 12};
+  const Due picked{"2025-03-20", std::nullopt, std::nullopt, std::nullopt};
+  const QuickAddCase cases[] = {
+      {"Call Ann tomorrow 3pm #home p2", {}, std::nullopt, std::nullopt, "Call Ann|2025-03-13|2|home|-"},
+      {"Write report", {}, "work", std::nullopt, "Write report|-|4|work|-"},
+      {"Write report #home", {.projectId = std::optional<std::string>()}, "work", std::nullopt,
+       "Write report|-|4|-|-"},
+      {"Pay bills tomorrow", {.due = picked}, std::nullopt, std::nullopt, "Pay bills|2025-03-20|4|-|-"},
+      {"Sweep p1", {.priority = 3}, std::nullopt, std::nullopt, "Sweep|-|3|-|-"},
+      {"Dust #old #gone", {}, "work", std::nullopt, "Dust #old #gone|-|4|work|-"},
+      {"Mop", {}, "work", "s1", "Mop|-|4|work|s1"},
+      {"Mop #home", {}, "work", "s1", "Mop|-|4|home|-"},
+      {"Mop", {.projectId = std::optional<std::string>("work")}, "work", "s1", "Mop|-|4|work|s1"},
+  };
+  for (const QuickAddCase& c : cases) {
+    EXPECT_EQ(described(composeQuickAdd(c.line, today, folded.state(), c.choices, c.defaultProject, c.section)),
+              c.expected)
+        << c.line;
+  }
 }
 
 }  // namespace

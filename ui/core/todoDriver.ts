@@ -14,7 +14,7 @@
 // while they wait on the bridge; each one's refresh reads the store after
 // its own write.
 
-import { parseTaskInput } from '../schedule/dueLanguage';
+import { quickAddTask } from '../schedule/taskEditing';
 import { ChangeLog } from './changeLog';
 import { DatabaseAdapter } from './databaseAdapter';
 import type { Engine, PageChanges, ProjectChanges, StoreOperationName, StoreOperations, TaskPatch } from './engine';
@@ -320,8 +320,8 @@ export class TodoDriver {
   }
 
   // The task typed as text, with what the caller fixed in place of what the
-  // text says: the due, the priority, the project; the default project when
-  // neither names one. The section stays only within the default project.
+  // text says (quickAddTask has the rule); read once the session holds the
+  // log, so that a tag names the projects as they are.
   private async quickAdd(
     store: TodoStore,
     text: string,
@@ -331,18 +331,21 @@ export class TodoDriver {
     overrides: QuickAddOverrides,
     description: string | undefined,
   ): Promise<string | null> {
-    const state = await store.state();
-    const projects = [...state.projects.values()]
-      .filter((p) => !this.engine.isProjectDeleted(p.id) && !this.engine.isProjectArchived(p.id))
-      .map((p) => ({ id: p.id, name: p.name }));
-    const parsed = parseTaskInput(this.engine, text, this.clock.nowMs(), projects);
-    const projectId = overrides.projectId !== undefined ? overrides.projectId : (parsed.projectId ?? defaultProjectId);
+    await store.state();
+    const task = quickAddTask(this.engine, {
+      text,
+      now: this.clock.nowMs(),
+      defaultProjectId,
+      due,
+      sectionId,
+      overrides,
+    });
     return store.operate('addTask', {
-      title: parsed.title,
-      projectId,
-      priority: overrides.priority ?? parsed.priority,
-      due: due ?? parsed.due,
-      sectionId: projectId === defaultProjectId ? sectionId : null,
+      title: task.title,
+      projectId: task.projectId,
+      priority: task.priority,
+      due: task.due,
+      sectionId: task.sectionId,
       ...(description !== undefined ? { description } : {}),
     });
   }

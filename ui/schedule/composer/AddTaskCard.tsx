@@ -19,7 +19,7 @@ import { DateChip } from './DateChip';
 import { placeAddCard } from './floatingPlacement';
 import { PriorityChip } from './PriorityChip';
 import { ProjectChip } from './ProjectChip';
-import { useParsedLine } from './useParsedLine';
+import { useComposedLine } from './useComposedLine';
 import '../../styles/composer.css';
 
 // A marked range's times, HH:MM (an end at 24:00 comes as 23:59).
@@ -52,7 +52,7 @@ export function AddTaskCard({ range, anchor = null, onClose }: AddTaskCardProps)
   const [position, setPosition] = useState<{ top: number; left: number } | null>(null);
   const card = useRef<HTMLDivElement>(null);
   const field = useRef<HTMLInputElement>(null);
-  const parsed = useParsedLine(text);
+  const line = useComposedLine(text, { due, priority, projectChoice }, null);
   const blank = text.trim() === '';
 
   useLayoutEffect(() => {
@@ -103,7 +103,7 @@ export function AddTaskCard({ range, anchor = null, onClose }: AddTaskCardProps)
   return createPortal(
     <div ref={card} role="dialog" aria-label="Add task" className="add-card" style={style} data-no-shortcuts="">
       <form className="composer composer--card" onSubmit={onSubmit}>
-        <ComposerField text={text} spans={parsed.spans} field={field} onChange={setText} />
+        <ComposerField text={text} spans={line.spans} field={field} onChange={setText} />
         <div className="composer__chips">
           <DateChip due={due} onChange={setDue} nameField={field} />
           <PriorityChip priority={priority} onChange={setPriority} />

@@ -4,10 +4,10 @@
 import { useEngine } from '../../core/engineContext';
 import { useTodoStore } from '../../core/todoProvider';
 import { formatDueLabel } from '../dueLanguage';
-import type { ComposedTask } from './composerChoices';
+import type { QuickAddTask } from '../taskEditing';
 import { FlagIcon } from './chipIcons';
 
-export function ComposerPreview({ task }: { task: ComposedTask }) {
+export function ComposerPreview({ task }: { task: QuickAddTask }) {
   const engine = useEngine();
   const { state, today } = useTodoStore();
   if (task.title === '' && task.due === null) return null;

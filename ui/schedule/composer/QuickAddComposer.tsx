@@ -16,14 +16,14 @@ import { useOpenLink } from '../../shell/linkOpening';
 import { projectTree } from '../../shell/projectTree';
 import { useQuickAddRequest } from '../../shell/shellNavigation';
 import { PlusIcon } from './chipIcons';
-import { composedTask, liveChoice, quickAddOverrides } from './composerChoices';
+import { liveChoice, quickAddOverrides } from './composerChoices';
 import { ComposerField } from './ComposerField';
 import { ComposerPreview } from './ComposerPreview';
 import { DateChip } from './DateChip';
 import { PriorityChip } from './PriorityChip';
 import { ProjectChip } from './ProjectChip';
 import { useComposerDraft } from './useComposerDraft';
-import { useParsedLine } from './useParsedLine';
+import { useComposedLine } from './useComposedLine';
 import '../../styles/composer.css';
 
 const kEditorFailed = 'The description editor could not be loaded. The task is added without a description.';
@@ -37,9 +37,9 @@ export function QuickAddComposer({ projectId }: { projectId: string | null }) {
   const field = useRef<HTMLInputElement>(null);
   useQuickAddRequest(() => field.current?.focus());
 
-  const parsed = useParsedLine(draft.text);
   const tree = useMemo(() => projectTree(engine), [engine, state.projects]);
   const choices = { due: draft.due, priority: draft.priority, projectChoice: liveChoice(draft.projectChoice, tree) };
+  const line = useComposedLine(draft.text, choices, projectId);
   const size = draft.description !== null ? descriptionSize(engine, draft.description) : null;
   const blank = draft.text.trim() === '';
   const refused = blank || size?.over === true;
@@ -71,7 +71,7 @@ export function QuickAddComposer({ projectId }: { projectId: string | null }) {
     <form className="composer" aria-label="Add a task" onSubmit={onSubmit}>
       <ComposerField
         text={draft.text}
-        spans={parsed.spans}
+        spans={line.spans}
         field={field}
         onChange={(text) => change({ text })}
         onKeyDown={onFieldKeyDown}
@@ -92,7 +92,7 @@ export function QuickAddComposer({ projectId }: { projectId: string | null }) {
           {size && <DescriptionCount size={size} />}
         </div>
       )}
-      <ComposerPreview task={composedTask(parsed, choices, projectId)} />
+      <ComposerPreview task={line} />
       <div className="composer__chips">
         <button
           type="button"
