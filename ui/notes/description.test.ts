@@ -5,7 +5,7 @@ import { beforeAll, describe, expect, it } from 'vitest';
 
 import type { Engine } from '../core/engine';
 import { loadEngine } from '../core/engineLoader';
-import type { Change } from '../core/entities';
+import { stampedChanges } from '../core/testing/stampedChanges';
 import {
   descriptionLinks,
   descriptionPreview,
@@ -18,15 +18,8 @@ import {
 } from './description';
 
 let engine: Engine;
-let stamp = 0;
 
-const change = (entity: Change['entity'], id: string, field: string, value: unknown): Change => ({
-  hlc: `${String(1700000000000 + stamp++).padStart(13, '0')}-0000-test`,
-  entity,
-  id,
-  field,
-  value,
-});
+const change = stampedChanges();
 
 beforeAll(async () => {
   engine = await loadEngine(readFileSync(process.env.WRENFIELD_ENGINE_WASM ?? ''));

@@ -4,7 +4,7 @@ import { beforeAll, describe, expect, it } from 'vitest';
 
 import type { Engine } from '../core/engine';
 import { loadEngine } from '../core/engineLoader';
-import type { Change } from '../core/entities';
+import { stampedChanges } from '../core/testing/stampedChanges';
 import {
   archivedProjects,
   deleteProjectMessage,
@@ -16,15 +16,9 @@ import {
 } from './projectTree';
 
 let engine: Engine;
-let stamp = 0;
 
-const change = (id: string, field: string, value: unknown): Change => ({
-  hlc: `${String(1700000000000 + stamp++).padStart(13, '0')}-0000-test`,
-  entity: 'project',
-  id,
-  field,
-  value,
-});
+const stamped = stampedChanges();
+const change = (id: string, field: string, value: unknown) => stamped('project', id, field, value);
 
 // Work > Errands > Shop > Aisle (4 levels), Home, and Old (archived).
 beforeAll(async () => {

@@ -5,20 +5,14 @@ import { beforeAll, describe, expect, it } from 'vitest';
 
 import type { Engine } from '../../core/engine';
 import { loadEngine } from '../../core/engineLoader';
-import { kMapNames, type Change, type StateSnapshot } from '../../core/entities';
+import { stampedChanges } from '../../core/testing/stampedChanges';
+import { kMapNames, type StateSnapshot } from '../../core/entities';
 import { pageSearchGroups } from './pageSearch';
 
 let engine: Engine;
 let state: StateSnapshot;
-let stamp = 0;
 
-const change = (entity: Change['entity'], id: string, field: string, value: unknown): Change => ({
-  hlc: `${String(1700000000000 + stamp++).padStart(13, '0')}-0000-test`,
-  entity,
-  id,
-  field,
-  value,
-});
+const change = stampedChanges();
 
 const page = (id: string, title: string, projectId: string | null, parentId: string | null = null) => [
   change('page', id, 'title', title),
