@@ -119,9 +119,13 @@ Result<Json> callPickerKeyAction(Session&, const Json& args) {
   return result;
 }
 
-Result<Json> callPlacePopover(Session&, const Json& args) {
-  Result<shell::Rect> trigger = rectArgument(args, "trigger");
-  if (!trigger.ok()) return trigger.error();
+// The floating part's measured size and the window's: width, height,
+// windowWidth, windowHeight.
+struct FloatSizes {
+  double width, height, windowWidth, windowHeight;
+};
+
+Result<FloatSizes> floatSizesArgument(const Json& args) {
   double sizes[4];
   const std::string_view sizeNames[] = {"width", "height", "windowWidth", "windowHeight"};
   for (std::size_t i = 0; i < std::size(sizes); ++i) {
@@ -129,12 +133,50 @@ Result<Json> callPlacePopover(Session&, const Json& args) {
     if (!size.ok()) return size.error();
     sizes[i] = *size;
   }
-  const shell::PopoverPosition position = shell::placePopover(*trigger, sizes[0], sizes[1], sizes[2], sizes[3]);
+  return FloatSizes{sizes[0], sizes[1], sizes[2], sizes[3]};
+}
+
+Json positionJson(const shell::PopoverPosition& position) {
   Json result = Json::object();
   result.set("top", position.top);
   result.set("left", position.left);
   if (position.maxHeight) result.set("maxHeight", *position.maxHeight);
   return result;
+}
+
+// `place` is placePopover or placeChipMenu; `anchor` names the rectangle.
+template <auto place>
+Result<Json> callPlaceBeside(std::string_view anchor, const Json& args) {
+  Result<shell::Rect> rect = rectArgument(args, anchor);
+  if (!rect.ok()) return rect.error();
+  Result<FloatSizes> sizes = floatSizesArgument(args);
+  if (!sizes.ok()) return sizes.error();
+  return positionJson(place(*rect, sizes->width, sizes->height, sizes->windowWidth, sizes->windowHeight));
+}
+
+Result<Json> callPlacePopover(Session&, const Json& args) {
+  return callPlaceBeside<shell::placePopover>("trigger", args);
+}
+
+Result<Json> callPlaceChipMenu(Session&, const Json& args) {
+  return callPlaceBeside<shell::placeChipMenu>("chip", args);
+}
+
+Result<Json> callPlaceAddCard(Session&, const Json& args) {
+  Result<const Json*> preview = argument(args, "preview");
+  if (!preview.ok()) return preview.error();
+  std::optional<shell::Rect> previewRect;
+  if (!(*preview)->isNull()) {
+    Result<shell::Rect> rect = rectArgument(args, "preview");
+    if (!rect.ok()) return rect.error();
+    previewRect = *rect;
+  }
+  Result<shell::Rect> mainArea = rectArgument(args, "mainArea");
+  if (!mainArea.ok()) return mainArea.error();
+  Result<FloatSizes> sizes = floatSizesArgument(args);
+  if (!sizes.ok()) return sizes.error();
+  return positionJson(shell::placeAddCard(previewRect, *mainArea, sizes->width, sizes->height, sizes->windowWidth,
+                                          sizes->windowHeight));
 }
 
 Result<Json> callPickerMonthTitle(Session&, const Json& args) {
@@ -168,6 +210,9 @@ constexpr std::string_view kYearMonthArgs[] = {"year", "month"};
 constexpr std::string_view kAddMonthsArgs[] = {"date", "n"};
 constexpr std::string_view kPickerKeyArgs[] = {"focusedDay", "key"};
 constexpr std::string_view kPlacePopoverArgs[] = {"trigger", "width", "height", "windowWidth", "windowHeight"};
+constexpr std::string_view kPlaceChipMenuArgs[] = {"chip", "width", "height", "windowWidth", "windowHeight"};
+constexpr std::string_view kPlaceAddCardArgs[] = {"preview", "mainArea", "width", "height", "windowWidth",
+                                                  "windowHeight"};
 constexpr std::string_view kDateArgs[] = {"date"};
 
 constexpr CallSpec kDueEditingCalls[] = {
@@ -177,6 +222,8 @@ constexpr CallSpec kDueEditingCalls[] = {
     {"addMonthsClamped", kAddMonthsArgs, callAddMonthsClamped},
     {"pickerKeyAction", kPickerKeyArgs, callPickerKeyAction},
     {"placePopover", kPlacePopoverArgs, callPlacePopover},
+    {"placeChipMenu", kPlaceChipMenuArgs, callPlaceChipMenu},
+    {"placeAddCard", kPlaceAddCardArgs, callPlaceAddCard},
     {"pickerMonthTitle", kYearMonthArgs, callPickerMonthTitle},
     {"pickerDayLabel", kDateArgs, callPickerDayLabel},
     {"pickerWeekdayHeaders", {}, callPickerWeekdayHeaders},

@@ -1,13 +1,22 @@
 // engine/shell/popover_placement.h
 //
-// Where the date picker's popup goes so that it always fits in the window:
-// below its trigger, else above, else beside it, else in the larger of the
-// two vertical rooms with a height limit and scrolling. It keeps 8 px from
-// the window's edges and 6 px from the trigger. Coordinates are CSS pixels
-// of the window's viewport, y growing downwards.
+// Where floating parts go so that they fit in the window, each keeping 8 px
+// from the window's edges and 6 px from what it stands next to.
+// Coordinates are CSS pixels of the window's viewport, y growing downwards.
 //
-// Pure function, recomputed by the UI whenever the popup opens, the window
-// is resized or anything scrolls.
+// - placePopover, the date picker's popup: below its trigger, else above,
+//   else beside it, else in the larger of the two vertical rooms with a
+//   height limit and scrolling; right edges aligned. Recomputed whenever the
+//   popup opens, the window is resized or anything scrolls.
+// - placeChipMenu, a composer chip's menu: at the chip's left edge; below
+//   the chip, else above it, else on the side with more room, scrolling
+//   (from the top margin when above).
+// - placeAddCard, the Today add card, computed once when it opens: 12 px in
+//   from a marked range's preview block and 6 px under it, else above it,
+//   else the position below held inside the window; without a preview,
+//   centred on the main area 96 px below its top.
+//
+// Pure functions.
 #pragma once
 
 #include <optional>
@@ -35,5 +44,15 @@ struct PopoverPosition {
 // window's size is windowWidth by windowHeight.
 PopoverPosition placePopover(const Rect& trigger, double width, double height, double windowWidth,
                              double windowHeight);
+
+PopoverPosition placeChipMenu(const Rect& chip, double width, double height, double windowWidth,
+                              double windowHeight);
+
+inline constexpr double kAddCardIndent = 12;     // from the preview block's left edge
+inline constexpr double kAddCardTopOffset = 96;  // below the main area's top, without a preview
+
+// Never sets maxHeight.
+PopoverPosition placeAddCard(const std::optional<Rect>& preview, const Rect& mainArea, double width, double height,
+                             double windowWidth, double windowHeight);
 
 }  // namespace wrenfield::shell

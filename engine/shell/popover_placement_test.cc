@@ -38,5 +38,35 @@ TEST(PlacePopover, BelowAboveBesideOrScrolling) {
   }
 }
 
+// A 160-wide menu in a 1000 x 600 window.
+TEST(PlaceChipMenu, BelowAboveOrScrollingOnTheRoomierSide) {
+  const Case cases[] = {
+      {"below the chip", {100, 200, 280, 124}, 160, 200, 1000, 600, {130, 200, std::nullopt}},
+      {"above when below is short", {450, 200, 280, 474}, 160, 200, 1000, 600, {244, 200, std::nullopt}},
+      {"held inside the right edge", {100, 900, 980, 124}, 160, 200, 1000, 600, {130, 832, std::nullopt}},
+      {"scrolling below when that side is roomier", {200, 200, 280, 224}, 160, 500, 1000, 600, {230, 200, 362}},
+      {"scrolling from the top margin above", {400, 200, 280, 424}, 160, 500, 1000, 600, {8, 200, 386}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(placeChipMenu(c.trigger, c.width, c.height, c.windowWidth, c.windowHeight), c.want) << c.what;
+  }
+}
+
+// A 480 x 200 card in a 1000 x 600 window; the main area is right of a 250 px sidebar.
+TEST(PlaceAddCard, BesideThePreviewOrCentredOnTheMainArea) {
+  const Rect mainArea{0, 250, 1000, 600};
+  const struct {
+    const char* what;
+    std::optional<Rect> preview;
+    PopoverPosition want;
+  } cases[] = {
+      {"centred on the main area, 96 px down", std::nullopt, {96, 385, std::nullopt}},
+      {"6 px under the preview, 12 px in", Rect{100, 400, 700, 160}, {166, 412, std::nullopt}},
+      {"above the preview when below is short", Rect{450, 400, 700, 560}, {244, 412, std::nullopt}},
+      {"held within the window when neither fits", Rect{150, 400, 700, 500}, {392, 412, std::nullopt}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(placeAddCard(c.preview, mainArea, 480, 200, 1000, 600), c.want) << c.what;
+}
+
 }  // namespace
 }  // namespace wrenfield::shell

@@ -71,6 +71,15 @@ export const pickerKeyAction = (engine: Engine, focusedDay: string, key: KeyPres
 export const placePopover = (engine: Engine, trigger: Rect, size: PopoverSize) =>
   engine.call<PopoverPosition>('placePopover', { trigger, ...size });
 
+// The other floating parts beside the picker: a composer chip's menu, and
+// the Today add card (beside a marked range's preview block, or on the main
+// area when there is none).
+export const placeChipMenu = (engine: Engine, chip: Rect, size: PopoverSize) =>
+  engine.call<PopoverPosition>('placeChipMenu', { chip, ...size });
+
+export const placeAddCard = (engine: Engine, preview: Rect | null, mainArea: Rect, size: PopoverSize) =>
+  engine.call<PopoverPosition>('placeAddCard', { preview, mainArea, ...size });
+
 // "March 2025"
 export const pickerMonthTitle = (engine: Engine, year: number, month: number) =>
   engine.call<string>('pickerMonthTitle', { year, month });

@@ -10,13 +10,13 @@
 import { useEffect, useLayoutEffect, useRef, useState, type FormEvent } from 'react';
 import { createPortal } from 'react-dom';
 
+import { useEngine } from '../../core/engineContext';
 import type { Due } from '../../core/entities';
 import { useTodoStore } from '../../core/todoProvider';
-import type { Rect } from '../../shell/dueEditing';
+import { placeAddCard, type Rect } from '../../shell/dueEditing';
 import { ComposerField } from './ComposerField';
 import { quickAddOverrides } from './composerChoices';
 import { DateChip } from './DateChip';
-import { placeAddCard } from './floatingPlacement';
 import { PriorityChip } from './PriorityChip';
 import { ProjectChip } from './ProjectChip';
 import { useComposedLine } from './useComposedLine';
@@ -39,6 +39,7 @@ export interface AddTaskCardProps {
 const kOwnPopups = '.chip-menu, [role="dialog"]';
 
 export function AddTaskCard({ range, anchor = null, onClose }: AddTaskCardProps) {
+  const engine = useEngine();
   const { today, quickAdd } = useTodoStore();
   const [text, setText] = useState('');
   const [due, setDue] = useState<Due | null>(() => ({
@@ -59,9 +60,13 @@ export function AddTaskCard({ range, anchor = null, onClose }: AddTaskCardProps)
     const box = card.current?.getBoundingClientRect();
     const main = document.querySelector('main')?.getBoundingClientRect();
     const mainArea = main ?? { top: 0, left: 0, right: window.innerWidth, bottom: window.innerHeight };
-    const size = { width: box?.width ?? 0, height: box?.height ?? 0 };
-    const viewport = { windowWidth: window.innerWidth, windowHeight: window.innerHeight };
-    setPosition(placeAddCard({ preview: anchor, mainArea }, size, viewport));
+    const size = {
+      width: box?.width ?? 0,
+      height: box?.height ?? 0,
+      windowWidth: window.innerWidth,
+      windowHeight: window.innerHeight,
+    };
+    setPosition(placeAddCard(engine, anchor, mainArea, size));
     // Placed once, where it opened.
   }, []);
 

@@ -9,9 +9,9 @@
 import { useEffect, useLayoutEffect, useRef, useState, type CSSProperties, type KeyboardEvent, type RefObject } from 'react';
 import { createPortal } from 'react-dom';
 
-import type { PopoverPosition } from '../../shell/dueEditing';
+import { useEngine } from '../../core/engineContext';
+import { placeChipMenu, type PopoverPosition } from '../../shell/dueEditing';
 import { menuKeyTarget } from '../../shell/menuKeys';
-import { placeChipMenu } from './floatingPlacement';
 
 export interface ChipMenuItem {
   readonly key: string;
@@ -34,6 +34,7 @@ const indentOf = (depth: number) => (depth > 0 ? 10 + 14 * depth : undefined);
 const itemsOf = (menu: HTMLElement | null) => [...(menu?.querySelectorAll<HTMLElement>('[role="menuitemradio"]') ?? [])];
 
 export function ChipMenu({ label, items, chip, onClose }: ChipMenuProps) {
+  const engine = useEngine();
   const menu = useRef<HTMLDivElement>(null);
   const [position, setPosition] = useState<PopoverPosition | null>(null);
 
@@ -41,8 +42,14 @@ export function ChipMenu({ label, items, chip, onClose }: ChipMenuProps) {
     const box = chip.current?.getBoundingClientRect();
     const size = menu.current?.getBoundingClientRect();
     if (!box) return;
-    const viewport = { windowWidth: window.innerWidth, windowHeight: window.innerHeight };
-    setPosition(placeChipMenu(box, { width: size?.width ?? 0, height: menu.current?.scrollHeight ?? 0 }, viewport));
+    setPosition(
+      placeChipMenu(engine, box, {
+        width: size?.width ?? 0,
+        height: menu.current?.scrollHeight ?? 0,
+        windowWidth: window.innerWidth,
+        windowHeight: window.innerHeight,
+      }),
+    );
     // Placed once, where it opened.
   }, []);
 
