@@ -19,6 +19,7 @@
 #include "engine/api/geometry_call_args.h"
 #include "engine/data/materializer.h"
 #include "engine/notes/page_index.h"
+#include "engine/shell/page_search.h"
 #include "engine/shell/parent_choices.h"
 #include "engine/shell/project_dialogs.h"
 #include "engine/shell/project_drop.h"
@@ -332,6 +333,31 @@ constexpr std::string_view kDescendantsArgs[] = {"id", "includeArchived"};
 constexpr std::string_view kMovingArgs[] = {"moving"};
 constexpr std::string_view kMarkArgs[] = {"color", "projectId"};
 constexpr std::string_view kDropVerdictArgs[] = {"moving", "target"};
+// The page-link dialog's search: [{key, label, rows: [{pageId, title, icon, depth}]}].
+Result<Json> callPageSearchGroups(Session& session, const Json& args) {
+  Result<std::string_view> query = stringArgument(args, "query");
+  if (!query.ok()) return query.error();
+  const ProjectForest forest = forestOf(session);
+  Json groups = Json::array();
+  for (const shell::PageSearchGroup& group : shell::pageSearchGroups(forest, notes::PageIndex(forest.state()), *query)) {
+    Json rows = Json::array();
+    for (const shell::PageSearchRow& row : group.rows) {
+      Json out = Json::object();
+      out.set("pageId", row.pageId);
+      out.set("title", row.title);
+      out.set("icon", row.icon ? *row.icon : Json());
+      out.set("depth", Json(static_cast<double>(row.depth)));
+      rows.push(std::move(out));
+    }
+    Json out = Json::object();
+    out.set("key", group.key);
+    out.set("label", group.label);
+    out.set("rows", std::move(rows));
+    groups.push(std::move(out));
+  }
+  return groups;
+}
+
 constexpr std::string_view kDropZoneArgs[] = {"pointerY", "rowTop", "rowHeight"};
 constexpr std::string_view kMenuArgs[] = {"id", "archivedGroup"};
 constexpr std::string_view kPlaceMenuArgs[] = {"pointer", "button", "width", "height", "windowWidth", "windowHeight"};
@@ -339,6 +365,7 @@ constexpr std::string_view kNewPlaceArgs[] = {"referenceId", "place", "parentLef
 constexpr std::string_view kColourChoicesArgs[] = {"editing", "color"};
 constexpr std::string_view kColourListArgs[] = {"buttonTop", "buttonBottom", "windowHeight"};
 constexpr std::string_view kSectionArgs[] = {"sectionId"};
+constexpr std::string_view kQueryArgs[] = {"query"};
 
 constexpr CallSpec kProjectTreeCalls[] = {
     {"projectChildren", kIncludeArchivedArgs, callProjectChildren},
@@ -361,6 +388,7 @@ constexpr CallSpec kProjectTreeCalls[] = {
     {"placeColourList", kColourListArgs, callPlaceColourList},
     {"deleteProjectMessage", kIdArgs, callAboutProject<deleteMessageAnswer>},
     {"deleteSectionMessage", kSectionArgs, callDeleteSectionMessage},
+    {"pageSearchGroups", kQueryArgs, callPageSearchGroups},
 };
 
 }  // namespace

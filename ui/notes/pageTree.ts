@@ -133,3 +133,22 @@ export const classifyTarget = (engine: Engine, href: unknown) => engine.call<Lin
 export const acceptLinkTarget = (engine: Engine, href: string) => engine.call<boolean>('acceptLinkTarget', { href });
 
 export const findLinksInText = (engine: Engine, text: unknown) => engine.call<LinkPiece[]>('findLinksInText', { text });
+
+export interface PageSearchRow {
+  readonly pageId: string;
+  readonly title: string; // the display title
+  readonly icon: string | null;
+  readonly depth: number;
+}
+
+export interface PageSearchGroup {
+  readonly key: string; // "pages" or a project id
+  readonly label: string;
+  readonly rows: readonly PageSearchRow[];
+}
+
+// The "Insert page link" search: "Pages", then each project of the active
+// tree, with the pages whose display title holds the query (all of them,
+// as trees, for a blank one).
+export const pageSearchGroups = (engine: Engine, query: string) =>
+  engine.call<PageSearchGroup[]>('pageSearchGroups', { query });

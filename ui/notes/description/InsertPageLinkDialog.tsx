@@ -8,8 +8,7 @@ import { useEffect, useId, useMemo, useState, type CSSProperties, type KeyboardE
 import { useEngine } from '../../core/engineContext';
 import { useTodoStore } from '../../core/todoProvider';
 import { ModalDialog } from '../../shell/ModalDialog';
-import { makeLink } from '../pageTree';
-import { pageSearchGroups, type PageSearchRow } from './pageSearch';
+import { makeLink, pageSearchGroups, type PageSearchRow } from '../pageTree';
 import '../../styles/description.css';
 
 export interface PickedPageLink {
@@ -30,7 +29,8 @@ export function InsertPageLinkDialog({ onPick, onClose }: InsertPageLinkDialogPr
   const ids = { list: useId(), row: useId() };
   const [query, setQuery] = useState('');
   const [active, setActive] = useState(0);
-  const groups = useMemo(() => pageSearchGroups(engine, state, query), [engine, state, query]);
+  // The search reads the session, which follows `state`.
+  const groups = useMemo(() => pageSearchGroups(engine, query), [engine, state, query]);
   const rows = useMemo(() => groups.flatMap((group) => group.rows), [groups]);
   const activeRow = rows[Math.min(active, rows.length - 1)];
   const rowId = (row: PageSearchRow) => `${ids.row}-${row.pageId}`;
