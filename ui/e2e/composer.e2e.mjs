@@ -230,6 +230,14 @@ await runWithDevhost('composer.e2e', async ({ devhost, browser }) => {
   await editor(page).getByLabel('Time', { exact: true }).fill('10:00');
   const dueText = await editor(page).getByLabel('Due', { exact: true }).inputValue();
   check(dueText === `${tomorrow} 10:00`, `after setting the time the Due text reads "${dueText}"`);
+  // The editor's date picker belongs to the dialog; Escape closes the picker alone.
+  await editor(page).getByRole('button', { name: 'Choose due date' }).click();
+  const editorPicker = editor(page).getByRole('dialog', { name: 'Choose due date' });
+  await editorPicker.waitFor();
+  await accessible(page, 'with the date picker open in the task editor');
+  await page.keyboard.press('Escape');
+  await editorPicker.waitFor({ state: 'detached' });
+  check(await editor(page).isVisible(), 'Escape in the date picker closed the task editor too');
   await screenshot(page, 'editor');
   await editor(page).getByRole('button', { name: 'Save' }).click();
   await editor(page).waitFor({ state: 'detached' });

@@ -4,6 +4,7 @@
 import { useEngine } from '../../core/engineContext';
 import type { Task } from '../../core/entities';
 import { dueUrgency, listDueText } from '../taskViews';
+import { CalendarIcon } from '../../shell/datePicker/CalendarIcon';
 import { shortMonthDay } from './localeDates';
 
 export function DueChip({ task, today, muted = false }: { task: Task; today: string; muted?: boolean }) {
@@ -13,18 +14,9 @@ export function DueChip({ task, today, muted = false }: { task: Task; today: str
   const urgency = dueUrgency(engine, text.date, today);
   return (
     <span className={`due-chip due-chip--${urgency}${muted ? ' due-chip--muted' : ''}`}>
-      <CalendarIcon />
+      <CalendarIcon className="due-chip__icon" />
       {shortMonthDay(text.date)}
       {text.suffix}
     </span>
-  );
-}
-
-function CalendarIcon() {
-  return (
-    <svg className="due-chip__icon" viewBox="0 0 16 16" aria-hidden="true" focusable="false">
-      <rect x="2" y="3" width="12" height="11" rx="2" fill="none" stroke="currentColor" strokeWidth="1.5" />
-      <path d="M2 6.5h12M5.5 1.5v3M10.5 1.5v3" stroke="currentColor" strokeWidth="1.5" />
-    </svg>
   );
 }

@@ -75,6 +75,9 @@ export function DatePickerPopup({ id, value, today, trigger, onChange, onClose }
   const { year, month } = yearAndMonth(shownMonth);
   const title = pickerMonthTitle(engine, year, month);
   const style = { top: position.top, left: position.left, maxHeight: position.maxHeight };
+  // Inside a modal dialog the popup belongs to the dialog, or assistive
+  // technology would treat it as the inert content behind it.
+  const host = trigger.current?.closest<HTMLElement>('[aria-modal="true"]') ?? document.body;
   return createPortal(
     <div
       ref={popup}
@@ -121,6 +124,6 @@ export function DatePickerPopup({ id, value, today, trigger, onChange, onClose }
         />
       </div>
     </div>,
-    document.body,
+    host,
   );
 }
