@@ -108,14 +108,14 @@ Result<Json> callDescriptionPreview(Session& session, const Json& args) {
   if (!description.ok()) return description.error();
   Result<int64_t> budget = integerArgument(args, "budget", 0, kMaxExactInteger);
   if (!budget.ok()) return budget.error();
-  const notes::PageIndex index(session.materializer().state());
+  const notes::PageIndex& index = session.pageIndex();
   return piecesJson(notes::descriptionPreview(*description, index, static_cast<std::size_t>(*budget)));
 }
 
 Result<Json> callDescriptionLinks(Session& session, const Json& args) {
   Result<std::string_view> description = stringArgument(args, "description");
   if (!description.ok()) return description.error();
-  const notes::PageIndex index(session.materializer().state());
+  const notes::PageIndex& index = session.pageIndex();
   return piecesJson(notes::descriptionLinks(*description, index));
 }
 

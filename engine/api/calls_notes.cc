@@ -61,7 +61,7 @@ template <Json (*Answer)(const PageIndex&, std::string_view pageId, Session&)>
 Result<Json> callAboutPage(Session& session, const Json& args) {
   Result<std::string_view> pageId = stringArgument(args, "pageId");
   if (!pageId.ok()) return pageId.error();
-  return Answer(PageIndex(session.materializer().state()), *pageId, session);
+  return Answer(session.pageIndex(), *pageId, session);
 }
 
 // And the two that can refuse a page that is not live.
@@ -69,7 +69,7 @@ template <Result<Json> (*Answer)(const PageIndex&, std::string_view pageId)>
 Result<Json> callAboutLivePage(Session& session, const Json& args) {
   Result<std::string_view> pageId = stringArgument(args, "pageId");
   if (!pageId.ok()) return pageId.error();
-  return Answer(PageIndex(session.materializer().state()), *pageId);
+  return Answer(session.pageIndex(), *pageId);
 }
 
 Json pagePathAnswer(const PageIndex& index, std::string_view pageId, Session&) {
@@ -141,7 +141,7 @@ Result<Json> moveHomeNoteAnswer(const PageIndex& index, std::string_view pageId)
 Result<Json> callChildrenMapOfPlace(Session& session, const Json& args) {
   Result<Place> place = nullableStringArgument(args, "place");
   if (!place.ok()) return place.error();
-  const notes::ChildrenMap map = notes::childrenMapOfPlace(PageIndex(session.materializer().state()), *place);
+  const notes::ChildrenMap map = notes::childrenMapOfPlace(session.pageIndex(), *place);
   Json groups = Json::array();
   for (const notes::PageGroup& group : map.groups) {
     Json out = Json::object();
@@ -158,7 +158,7 @@ Result<Json> callChildrenMapOfPlace(Session& session, const Json& args) {
 Result<Json> callTreeOfPlace(Session& session, const Json& args) {
   Result<Place> place = nullableStringArgument(args, "place");
   if (!place.ok()) return place.error();
-  return treeJson(notes::treeOfPlace(PageIndex(session.materializer().state()), *place));
+  return treeJson(notes::treeOfPlace(session.pageIndex(), *place));
 }
 
 Result<Json> callFlattenTree(Session& session, const Json& args) {
@@ -166,7 +166,7 @@ Result<Json> callFlattenTree(Session& session, const Json& args) {
   if (!place.ok()) return place.error();
   Result<std::vector<std::string_view>> collapsed = stringListArgument(args, "collapsed");
   if (!collapsed.ok()) return collapsed.error();
-  const notes::PageTree tree = notes::treeOfPlace(PageIndex(session.materializer().state()), *place);
+  const notes::PageTree tree = notes::treeOfPlace(session.pageIndex(), *place);
   return treeJson(notes::flattenTree(tree, schedule::IdSet(collapsed->begin(), collapsed->end())));
 }
 
@@ -175,7 +175,7 @@ Result<Json> callExpandTo(Session& session, const Json& args) {
   if (!pageId.ok()) return pageId.error();
   Result<std::vector<std::string_view>> collapsed = stringListArgument(args, "collapsed");
   if (!collapsed.ok()) return collapsed.error();
-  return textsJson(notes::expandTo(PageIndex(session.materializer().state()), *pageId, *collapsed));
+  return textsJson(notes::expandTo(session.pageIndex(), *pageId, *collapsed));
 }
 
 Result<Json> callPlaceOfParent(Session& session, const Json& args) {
@@ -183,7 +183,7 @@ Result<Json> callPlaceOfParent(Session& session, const Json& args) {
   if (!parentId.ok()) return parentId.error();
   Result<Place> fallback = nullableStringArgument(args, "fallback");
   if (!fallback.ok()) return fallback.error();
-  return nullableText(notes::placeOfParent(PageIndex(session.materializer().state()), *parentId, *fallback));
+  return nullableText(notes::placeOfParent(session.pageIndex(), *parentId, *fallback));
 }
 
 Result<Json> callSelectedPage(Session& session, const Json& args) {
@@ -193,7 +193,7 @@ Result<Json> callSelectedPage(Session& session, const Json& args) {
   if (!asked.ok()) return asked.error();
   Result<std::optional<std::string_view>> lastPage = nullableStringArgument(args, "lastPage");
   if (!lastPage.ok()) return lastPage.error();
-  return nullableText(notes::selectedPage(PageIndex(session.materializer().state()), *place, *asked, *lastPage));
+  return nullableText(notes::selectedPage(session.pageIndex(), *place, *asked, *lastPage));
 }
 
 Result<Json> callLinkChanges(Session&, const Json& args) {
@@ -236,7 +236,7 @@ Result<Json> callParseLink(Session&, const Json& args) {
 Result<Json> callClassifyTarget(Session& session, const Json& args) {
   Result<const Json*> href = argument(args, "href");
   if (!href.ok()) return href.error();
-  const PageIndex index(session.materializer().state());
+  const PageIndex& index = session.pageIndex();
   const notes::LinkTarget target =
       notes::classifyTarget(**href, [&](std::string_view pageId) { return index.isLive(pageId); });
   Json out = Json::object();

@@ -339,7 +339,7 @@ Result<Json> callPageSearchGroups(Session& session, const Json& args) {
   if (!query.ok()) return query.error();
   const ProjectForest forest = forestOf(session);
   Json groups = Json::array();
-  for (const shell::PageSearchGroup& group : shell::pageSearchGroups(forest, notes::PageIndex(forest.state()), *query)) {
+  for (const shell::PageSearchGroup& group : shell::pageSearchGroups(forest, session.pageIndex(), *query)) {
     Json rows = Json::array();
     for (const shell::PageSearchRow& row : group.rows) {
       Json out = Json::object();

@@ -8,6 +8,7 @@
 
 #include "engine/data/hybrid_clock.h"
 #include "engine/data/materializer.h"
+#include "engine/notes/page_index.h"
 
 namespace wrenfield::api {
 
@@ -38,6 +39,16 @@ void Session::replaceState(data::Materializer folded) {
     [[maybe_unused]] const Result<void> received = clock().receive(*greatest);
     assert(received.ok());
   }
+}
+
+const notes::PageIndex& Session::pageIndex() {
+  const data::State& state = materializer_->state();
+  const std::uint64_t epoch = stateEpoch();
+  if (!pageIndex_ || pageIndexEpoch_ != epoch) {
+    pageIndex_ = std::make_unique<notes::PageIndex>(state);
+    pageIndexEpoch_ = epoch;
+  }
+  return *pageIndex_;
 }
 
 std::uint64_t Session::stateEpoch() const {

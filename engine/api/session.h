@@ -23,6 +23,10 @@ class HybridClock;
 class Materializer;
 }  // namespace wrenfield::data
 
+namespace wrenfield::notes {
+class PageIndex;
+}  // namespace wrenfield::notes
+
 namespace wrenfield::api {
 
 class Session {
@@ -58,11 +62,18 @@ class Session {
   // load), so that answers read from the state can be kept until it moves.
   std::uint64_t stateEpoch() const;
 
+  // The page index of the current state, built once per state epoch: the
+  // page calls and every row's description preview read it, and building
+  // it walks every page.
+  const notes::PageIndex& pageIndex();
+
  private:
   ScriptedPlatform scripted_;
   std::unique_ptr<data::HybridClock> clock_;
   std::unique_ptr<data::Materializer> materializer_;
   std::uint32_t replacements_ = 0;
+  std::unique_ptr<notes::PageIndex> pageIndex_;
+  std::uint64_t pageIndexEpoch_ = 0;
 };
 
 }  // namespace wrenfield::api

@@ -52,18 +52,23 @@ async function startDevhostOn(dataDir) {
 
 // Clicks the sidebar row named `rowName` (coming from `fromName` each time)
 // and times the click to the frame painted after it; the engine's selector
-// for the view is timed on its own with the same state.
-async function switchTimes(page, rowName, fromName, selector) {
+// for the view is timed on its own with the same state. With `afterEdit`,
+// a task's priority is changed before each switch, so that no answer kept
+// from the visit before can serve: the switch computes every list afresh.
+async function switchTimes(page, rowName, fromName, selector, afterEdit = false) {
   return page.evaluate(
-    async ({ rowName, fromName, selector, switches, selectorRuns }) => {
+    async ({ rowName, fromName, selector, switches, selectorRuns, afterEdit }) => {
       const labels = () => [...document.querySelectorAll('.sidebar .sidebar-row__label')];
       const rowOf = (name) => labels().find((label) => label.textContent === name).closest('button');
       const painted = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
       const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
       const times = [];
+      const store = window.__wrenfieldBench.context;
+      const edited = store().state.tasks.keys().next().value;
       for (let i = 0; i < switches; i++) {
         rowOf(fromName).click();
         await painted();
+        if (afterEdit) await store().edit(edited, { priority: 1 + (i % 3) });
         await painted();
         performance.mark('views:click');
         rowOf(rowName).click();
@@ -82,7 +87,7 @@ async function switchTimes(page, rowName, fromName, selector) {
       }
       return { median: median(times), worst: Math.max(...times), engine: median(engineTimes) };
     },
-    { rowName, fromName, selector, switches: kSwitches, selectorRuns: kSelectorRuns },
+    { rowName, fromName, selector, switches: kSwitches, selectorRuns: kSelectorRuns, afterEdit },
   );
 }
 
@@ -241,15 +246,18 @@ try {
 
   const views = [
     ['Inbox', 'Today', { name: 'inboxTasks', args: {} }],
-    ['Today', 'Inbox', { name: 'todayGroups', args: { today, filter: null } }],
+    ['Today', 'Inbox', { name: 'todayList', args: { today, filter: null, collapsedGroups: [] } }],
     ['Upcoming', 'Inbox', { name: 'upcomingSchedule', args: { today, anchor: today } }],
     [project.name, 'Inbox', { name: 'projectTaskGroups', args: { projectId: project.id } }],
   ];
   const rows = [['view switch (click to painted frame)', 'median', 'worst', "engine's selector", 'selector call']];
-  for (const [name, from, selector] of views) {
-    const time = await switchTimes(page, name, from, selector);
-    const label = name === project.name ? `a project (${name})` : name;
-    rows.push([`  ${label}`, ms(time.median), ms(time.worst), ms(time.engine), selector.name]);
+  for (const afterEdit of [false, true]) {
+    if (afterEdit) rows.push(['  after an edit (every list computed afresh):', '', '', '', '']);
+    for (const [name, from, selector] of views) {
+      const time = await switchTimes(page, name, from, selector, afterEdit);
+      const label = name === project.name ? `a project (${name})` : name;
+      rows.push([`  ${label}`, ms(time.median), ms(time.worst), ms(time.engine), selector.name]);
+    }
   }
   await switchTimes(page, 'Upcoming', 'Inbox', views[2][2]);
   const scroll = await upcomingScroll(page);
