@@ -274,6 +274,37 @@ await runWithDevhost('description.e2e', async ({ devhost, browser }) => {
   await screenshot(page, 'over-limit');
   await closeEditor(page);
 
+  // Pasted rich content keeps only the blocks a description has, and none of
+  // its script, images, tables or script links.
+  await page.evaluate(() => window.__wrenfieldBench.context().quickAdd('Pasted notes', null, null, null));
+  dialog = await openEditor(page, 'Pasted notes');
+  await editorArea(dialog).click();
+  await editorArea(dialog).evaluate((area) => {
+    const html =
+      '<h1>Heading</h1><h5>Deep heading</h5><p>Text <b>bold</b> <a href="javascript:window.__pwned7=true">js link</a></p>' +
+      '<script>window.__pwned8=true</script><img src="x" onerror="window.__pwned9=true">' +
+      '<table><tr><td>cell</td></tr></table><ul><li>item</li></ul><iframe src="data:text/html,x"></iframe>';
+    const data = new DataTransfer();
+    data.setData('text/html', html);
+    data.setData('text/plain', 'Heading Text bold js link cell item');
+    const editable = area.closest('[contenteditable="true"]') ?? area.querySelector('[contenteditable="true"]');
+    editable.dispatchEvent(
+      new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }),
+    );
+  });
+  await editorArea(dialog).getByText('item').waitFor();
+  const pasted = await editorArea(dialog).evaluate((area) => ({
+    blocks: [...area.querySelectorAll('[data-content-type]')].map((block) => block.getAttribute('data-content-type')),
+    foreign: area.querySelectorAll('img, table, iframe, script').length,
+  }));
+  const kept = new Set(['paragraph', 'heading', 'quote', 'codeBlock', 'bulletListItem', 'numberedListItem', 'checkListItem', 'divider']);
+  check(pasted.blocks.every((type) => kept.has(type)), `the paste made the blocks ${JSON.stringify(pasted.blocks)}`);
+  check(pasted.foreign === 0, `the paste left ${pasted.foreign} images, tables, frames or scripts in the editor`);
+  check((await scriptLinks(page)).length === 0, 'the paste kept a javascript: link');
+  await saveEditor(page);
+  const pastedText = await descriptionOf(page, 'Pasted notes', (d) => d.includes('item'));
+  check(!/javascript:|<script|onerror|####/i.test(pastedText), `the pasted description was stored as ${JSON.stringify(pastedText)}`);
+
   // Hostile descriptions, stored as they are: rows and editors run nothing
   // and keep no script or data links.
   for (const { title, description } of kHostile) {
