@@ -67,7 +67,9 @@ export interface TodoOperations {
   ): Promise<boolean>;
   complete(taskId: string): Promise<void>;
   uncomplete(taskId: string): Promise<void>;
-  edit(taskId: string, patch: TaskPatch): Promise<void>;
+  // Yields whether the edit was stored; a refusal given to `onError` and
+  // handled there stays out of the status toast.
+  edit(taskId: string, patch: TaskPatch, onError?: ErrorHandler): Promise<boolean>;
   remove(taskId: string): Promise<void>;
   addProject(
     name: string,
@@ -366,7 +368,7 @@ export class TodoDriver {
         ),
       complete: (taskId) => settled(run('completeTask', { taskId, today: this.todayNow() })),
       uncomplete: (taskId) => settled(run('uncompleteTask', { taskId })),
-      edit: (taskId, patch) => settled(run('editTask', { taskId, patch })),
+      edit: (taskId, patch, onError) => succeeded(run('editTask', { taskId, patch }, onError)),
       remove: (taskId) => settled(run('deleteTask', { taskId })),
       addProject: (name, parentId = null, options = {}) => succeeded(run('addProject', { name, parentId, ...options })),
       updateProject: (projectId, changes) => succeeded(run('updateProject', { projectId, ...changes })),

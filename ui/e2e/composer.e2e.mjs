@@ -275,6 +275,25 @@ await runWithDevhost('composer.e2e', async ({ devhost, browser }) => {
   );
   check(/\[Recipes\]\(wrenfield:\/\/page\/[0-9a-f-]+\)/.test(saved), `the description saved before the page opened reads "${saved}"`);
 
+  // A save the store refuses keeps the dialog and what was typed, with the reason.
+  await page.evaluate(() => window.__wrenfieldBench.context().addProject('Attic'));
+  await openView(page, 'Inbox');
+  await reopen();
+  await editor(page).getByLabel('Title').fill('Water the plants daily');
+  await editor(page).getByLabel('Project').selectOption({ label: 'Attic' });
+  await page.evaluate(async () => {
+    const store = window.__wrenfieldBench.context();
+    await store.setProjectArchived([...store.state.projects.values()].find((p) => p.name === 'Attic').id, true);
+  });
+  await editor(page).getByRole('button', { name: 'Save' }).click();
+  await editor(page).getByRole('alert').filter({ hasText: /project/i }).waitFor();
+  check(
+    (await editor(page).getByLabel('Title').inputValue()) === 'Water the plants daily',
+    'the refused save lost the typed title',
+  );
+  await editor(page).getByRole('button', { name: 'Cancel' }).click();
+  await editor(page).waitFor({ state: 'detached' });
+
   await openView(page, 'Inbox');
   await reopen();
   await editor(page).getByRole('button', { name: 'Delete' }).click();

@@ -86,7 +86,13 @@ export function TaskEditorDialog({ task, onClose }: TaskEditorDialogProps) {
       return false;
     }
     setSaveError(null);
-    if (patch !== null) await guard.trackSave(edit(live.id, patch));
+    // A refused edit keeps the dialog and what was typed in it, with the
+    // store's reason; the SaveGuard then asks before anything drops it.
+    const refusedBy = (message: string) => {
+      setSaveError(message);
+      return true;
+    };
+    if (patch !== null && !(await guard.trackSave(edit(live.id, patch, refusedBy)))) return false;
     onClose();
     return true;
   };
