@@ -23,20 +23,9 @@ const sidebarRow = (page, name) => sidebar(page).getByRole('button', { name: new
 const composerField = (page) => mainArea(page).getByRole('form', { name: 'Add a task' }).getByRole('textbox', { name: 'Task name' });
 const editor = (page) => page.getByRole('dialog', { name: 'Edit task' });
 
-// The date picker's trigger is named "Choose due date" while a composer's
-// date chip shows the due label in it; naming that trigger is the picker's
-// business, so that one finding is left to it.
-const kPickerTrigger = '[aria-label="Choose due date"]';
-
 async function accessible(page, where) {
   if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
-  const violations = await page.evaluate(async (pickerTrigger) => {
-    const found = (await window.axe.run(document)).violations;
-    const pickerNamed = (node) => document.querySelector(node.target.join(' '))?.matches(pickerTrigger);
-    return found
-      .map((v) => (v.id === 'label-content-name-mismatch' ? { ...v, nodes: v.nodes.filter((n) => !pickerNamed(n)) } : v))
-      .filter((v) => v.nodes.length > 0);
-  }, kPickerTrigger);
+  const violations = await page.evaluate(async () => (await window.axe.run(document)).violations);
   const problems = violations.map(
     (v) => `${v.id} (${v.impact}): ${v.help} at ${v.nodes.map((n) => `${n.target.join(' ')}: ${n.failureSummary}`).join('; ')}`,
   );

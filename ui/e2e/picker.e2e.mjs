@@ -54,7 +54,7 @@ const focused = (page) =>
 // Tabs forward until the focused control has the accessible name `name`.
 async function tabTo(page, name) {
   for (let presses = 0; presses < 20; presses += 1) {
-    if ((await focused(page)).name === name) return;
+    if ((await focused(page)).name?.startsWith(name)) return;
     await page.keyboard.press('Tab');
   }
   check(false, `Tab never reached "${name}"`);

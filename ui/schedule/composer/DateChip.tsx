@@ -29,12 +29,8 @@ export function DateChip({ due, onChange, nameField, onOpenChange }: DateChipPro
         today={today}
         onOpenChange={onOpenChange}
         triggerClassName={`chip${due !== null ? ' chip--set' : ''}`}
-        triggerContent={
-          <>
-            <CalendarIcon className="chip-icon" />
-            {due !== null ? formatDueLabel(engine, due, today) : 'Date'}
-          </>
-        }
+        triggerContent={<CalendarIcon className="chip-icon" />}
+        triggerText={due !== null ? formatDueLabel(engine, due, today) : 'Date'}
       />
       {due !== null && (
         <button

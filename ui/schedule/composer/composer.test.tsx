@@ -57,7 +57,7 @@ describe('QuickAddComposer', () => {
       {
         line: 'Pay bills tomorrow',
         chips: async () => {
-          await click(byLabel('Choose due date'));
+          await click(byLabel('Choose due date: Date'));
           await click(byLabel('Thursday 20 March 2025'));
         },
         want: { title: 'Pay bills', project: null, due: { date: '2025-03-20', time: null }, priority: 4 },

@@ -19,10 +19,15 @@ export interface DatePickerProps {
   triggerClassName?: string | undefined;
   // What the trigger shows; a calendar icon alone when absent.
   triggerContent?: ReactNode;
+  // A text shown after that content (the due's label); it joins the
+  // trigger's name too, so that what is read is what is seen.
+  triggerText?: string | undefined;
 }
 
+const kTriggerName = 'Choose due date';
+
 export function DatePicker(props: DatePickerProps) {
-  const { value, onChange, today, onOpenChange, triggerClassName, triggerContent } = props;
+  const { value, onChange, today, onOpenChange, triggerClassName, triggerContent, triggerText } = props;
   const [open, setOpen] = useState(false);
   const trigger = useRef<HTMLButtonElement>(null);
   const popupId = useId();
@@ -47,14 +52,15 @@ export function DatePicker(props: DatePickerProps) {
         ref={trigger}
         type="button"
         className={`${triggerClassName ?? 'date-picker-trigger'}${value !== null ? ' is-set' : ''}`}
-        aria-label="Choose due date"
-        title="Choose due date"
+        aria-label={triggerText ? `${kTriggerName}: ${triggerText}` : kTriggerName}
+        title={kTriggerName}
         aria-haspopup="dialog"
         aria-expanded={open}
         aria-controls={open ? popupId : undefined}
         onClick={() => setOpen((current) => !current)}
       >
         {triggerContent ?? <CalendarIcon />}
+        {triggerText}
       </button>
       {open && (
         <DatePickerPopup
