@@ -290,6 +290,15 @@ await runWithDevhost('composer.e2e', async ({ devhost, browser }) => {
   await untilTask(page, 'Water the plants', false);
   check((await taskNamed(page, 'Water the plants')) === null, 'Delete left the task');
 
+  // A line half written outlasts a visit to another view.
+  await openView(page, 'Inbox');
+  await composerField(page).fill('Half written p1');
+  await openView(page, 'Today');
+  await openView(page, 'Inbox');
+  const kept = await composerField(page).inputValue();
+  check(kept === 'Half written p1', `after a visit to Today the composer reads "${kept}"`);
+  await composerField(page).press('Escape');
+
   // Today's add card: its due and project chips win over the text.
   await openView(page, 'Today');
   await mainArea(page).getByRole('button', { name: 'Add task', exact: true }).click();

@@ -12,6 +12,7 @@ import { useCallback, type ComponentType, type ReactNode } from 'react';
 
 import { useEngine } from '../core/engineContext';
 import { useTodoStore } from '../core/todoProvider';
+import { ComposerDraftProvider } from '../schedule/composer/composerDraft';
 import { OpenTaskEditor, TaskEditorProvider, useTaskEditor } from '../schedule/taskEditor/taskEditorContext';
 import { DiscardQuestion } from './DiscardQuestion';
 import { LinkOpeningProvider, useOpenLink } from './linkOpening';
@@ -115,17 +116,19 @@ export function MainWindow({ views, status }: MainWindowProps) {
           <DiscardQuestion />
           <OpenTaskEditor />
           <ProjectActionsProvider>
-            <div className="main-window">
-              <Sidebar shown={shown} status={status}>
-                <SidebarResizer sidebar={sidebar} />
-              </Sidebar>
-              <main className="main-area">
-                <TopBar shown={shown} />
-                <div className="main-area__content">
-                  <CurrentView key={navigation.visit} view={shown} views={views} />
-                </div>
-              </main>
-            </div>
+            <ComposerDraftProvider>
+              <div className="main-window">
+                <Sidebar shown={shown} status={status}>
+                  <SidebarResizer sidebar={sidebar} />
+                </Sidebar>
+                <main className="main-area">
+                  <TopBar shown={shown} />
+                  <div className="main-area__content">
+                    <CurrentView key={navigation.visit} view={shown} views={views} />
+                  </div>
+                </main>
+              </div>
+            </ComposerDraftProvider>
           </ProjectActionsProvider>
         </WindowLinks>
       </TaskEditorProvider>

@@ -22,7 +22,7 @@ import { ComposerPreview } from './ComposerPreview';
 import { DateChip } from './DateChip';
 import { PriorityChip } from './PriorityChip';
 import { ProjectChip } from './ProjectChip';
-import { useComposerDraft } from './useComposerDraft';
+import { useComposerDraft } from './composerDraft';
 import { useComposedLine } from './useComposedLine';
 import '../../styles/composer.css';
 
@@ -34,6 +34,10 @@ export function QuickAddComposer({ projectId }: { projectId: string | null }) {
   const openLink = useOpenLink();
   const { draft, change, reset, toggleDescription } = useComposerDraft();
   const [editorFailed, setEditorFailed] = useState(false);
+  // Each editor starts from the description held when it was made (empty
+  // after a reset, the draft's text when the view is visited again) and is
+  // not reloaded while the user types into it.
+  const editorInitial = useMemo(() => draft.description ?? '', [draft.editorKey]);
   const field = useRef<HTMLInputElement>(null);
   useQuickAddRequest(() => field.current?.focus());
 
@@ -80,7 +84,7 @@ export function QuickAddComposer({ projectId }: { projectId: string | null }) {
         <div className="composer__description">
           <DescriptionEditor
             key={draft.editorKey}
-            initial=""
+            initial={editorInitial}
             placeholder="Description"
             label="Description"
             onChange={(description) => change({ description })}

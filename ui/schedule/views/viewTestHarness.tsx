@@ -20,6 +20,7 @@ import { SaveGuardProvider } from '../../shell/saveGuardContext';
 import { NavigationProvider } from '../../shell/shellNavigation';
 import type { NavigationControls } from '../../shell/useNavigationState';
 import { kInboxView } from '../../shell/viewRef';
+import { ComposerDraftProvider } from '../composer/composerDraft';
 import { OpenTaskEditor, TaskEditorProvider } from '../taskEditor/taskEditorContext';
 
 declare global {
@@ -132,9 +133,11 @@ export function setUpViews(): ViewHarness {
                 <NavigationProvider controls={kNavigation}>
                   <LinkOpeningProvider context={{ engine, openPage() {}, notify() {} }}>
                     <TaskEditorProvider>
-                      <Probe />
-                      {view}
-                      <OpenTaskEditor />
+                      <ComposerDraftProvider>
+                        <Probe />
+                        {view}
+                        <OpenTaskEditor />
+                      </ComposerDraftProvider>
                     </TaskEditorProvider>
                   </LinkOpeningProvider>
                 </NavigationProvider>

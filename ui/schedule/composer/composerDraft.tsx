@@ -2,8 +2,10 @@
 // typed text, the picked due, the chosen priority and project, and the
 // description (null while it is hidden). `editorKey` changes whenever the
 // description is hidden or the composer is reset, so the next description
-// editor starts afresh.
-import { useCallback, useState } from 'react';
+// editor starts afresh. The window holds one draft for the Inbox's and the
+// projects' composers, so that a line half written outlasts a visit to
+// another view.
+import { createContext, useCallback, useContext, useMemo, useState, type ReactNode } from 'react';
 
 import type { Due } from '../../core/entities';
 import type { ProjectChoice } from './composerChoices';
@@ -25,7 +27,16 @@ const kEmpty: Omit<ComposerDraft, 'editorKey'> = {
   description: null,
 };
 
-export function useComposerDraft() {
+export interface ComposerDraftControls {
+  readonly draft: ComposerDraft;
+  change(changes: Partial<Omit<ComposerDraft, 'editorKey'>>): void;
+  reset(): void;
+  toggleDescription(): void;
+}
+
+const ComposerDraftContext = createContext<ComposerDraftControls | null>(null);
+
+export function ComposerDraftProvider({ children }: { children: ReactNode }) {
   const [draft, setDraft] = useState<ComposerDraft>({ ...kEmpty, editorKey: 0 });
   const change = useCallback((changes: Partial<Omit<ComposerDraft, 'editorKey'>>) => {
     setDraft((held) => ({ ...held, ...changes }));
@@ -40,5 +51,12 @@ export function useComposerDraft() {
       ),
     [],
   );
-  return { draft, change, reset, toggleDescription };
+  const controls = useMemo(() => ({ draft, change, reset, toggleDescription }), [draft, change, reset, toggleDescription]);
+  return <ComposerDraftContext.Provider value={controls}>{children}</ComposerDraftContext.Provider>;
+}
+
+export function useComposerDraft(): ComposerDraftControls {
+  const controls = useContext(ComposerDraftContext);
+  if (controls === null) throw new Error('useComposerDraft must be used inside the main window');
+  return controls;
 }
