@@ -8,14 +8,8 @@
 // are saved.
 //
 //   WRENFIELD_DEVHOST=<path> WRENFIELD_ARTIFACTS=<dir> node e2e/composer.e2e.mjs
-import { mkdirSync, readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
-import path from 'node:path';
 
-import { artifactsDir, check, openApp, problemsOf, runWithDevhost } from './harness.mjs';
-
-// Evaluated in the page: the content-security policy refuses added scripts.
-const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+import { check, checkAccessible, openApp, problemsOf, runWithDevhost, saveScreenshot } from './harness.mjs';
 
 const sidebar = (page) => page.getByRole('complementary', { name: 'Sidebar' });
 const mainArea = (page) => page.getByRole('main');
@@ -23,20 +17,7 @@ const sidebarRow = (page, name) => sidebar(page).getByRole('button', { name: new
 const composerField = (page) => mainArea(page).getByRole('form', { name: 'Add a task' }).getByRole('textbox', { name: 'Task name' });
 const editor = (page) => page.getByRole('dialog', { name: 'Edit task' });
 
-async function accessible(page, where) {
-  if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
-  const violations = await page.evaluate(async () => (await window.axe.run(document)).violations);
-  const problems = violations.map(
-    (v) => `${v.id} (${v.impact}): ${v.help} at ${v.nodes.map((n) => `${n.target.join(' ')}: ${n.failureSummary}`).join('; ')}`,
-  );
-  check(problems.length === 0, `axe found problems ${where}:\n  ${problems.join('\n  ')}`);
-}
-
-async function screenshot(page, shot) {
-  const file = path.join(artifactsDir(), `composer-${shot}.png`);
-  mkdirSync(path.dirname(file), { recursive: true });
-  await page.screenshot({ path: file });
-}
+const screenshot = (page, shot) => saveScreenshot(page, `composer-${shot}`);
 
 // The page's own calendar, read through the engine: today plus `days`.
 const dayFromToday = (page, days) =>
@@ -121,7 +102,7 @@ await runWithDevhost('composer.e2e', async ({ devhost, browser }) => {
   check(preview === 'Call AnnTomorrow 15:00P2#Home', `the preview reads "${preview}"`);
   await mainArea(page).getByRole('button', { name: /^Choose priority/ }).click();
   await page.getByRole('menu', { name: 'Priority' }).waitFor();
-  await accessible(page, 'in the Inbox composer with the priority menu open');
+  await checkAccessible(page, 'in the Inbox composer with the priority menu open');
   await screenshot(page, 'quick-add');
   await page.keyboard.press('Escape');
   await composerField(page).press('Enter');
@@ -213,7 +194,7 @@ await runWithDevhost('composer.e2e', async ({ devhost, browser }) => {
   await editor(page).waitFor();
   const title = editor(page).getByLabel('Title');
   check(await title.evaluate((field) => field === document.activeElement), 'the editor title has no focus');
-  await accessible(page, 'in the task editor');
+  await checkAccessible(page, 'in the task editor');
   await title.fill('Water the plants');
   await editor(page).getByLabel('Due', { exact: true }).fill('tomorrow');
   await editor(page).getByLabel('Time', { exact: true }).fill('10:00');
@@ -223,7 +204,7 @@ await runWithDevhost('composer.e2e', async ({ devhost, browser }) => {
   await editor(page).getByRole('button', { name: 'Choose due date' }).click();
   const editorPicker = editor(page).getByRole('dialog', { name: 'Choose due date' });
   await editorPicker.waitFor();
-  await accessible(page, 'with the date picker open in the task editor');
+  await checkAccessible(page, 'with the date picker open in the task editor');
   await page.keyboard.press('Escape');
   await editorPicker.waitFor({ state: 'detached' });
   check(await editor(page).isVisible(), 'Escape in the date picker closed the task editor too');
@@ -304,7 +285,7 @@ await runWithDevhost('composer.e2e', async ({ devhost, browser }) => {
   await mainArea(page).getByRole('button', { name: 'Add task', exact: true }).click();
   const card = page.getByRole('dialog', { name: 'Add task' });
   await card.waitFor();
-  await accessible(page, 'with the Today add card open');
+  await checkAccessible(page, 'with the Today add card open');
   await card.getByRole('textbox', { name: 'Task name' }).fill('Review #work tomorrow');
   await card.getByRole('textbox', { name: 'Task name' }).press('Enter');
   await card.waitFor({ state: 'detached' });

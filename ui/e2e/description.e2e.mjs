@@ -10,13 +10,10 @@
 // dialog; screenshots are saved.
 //
 //   WRENFIELD_DEVHOST=<path> WRENFIELD_ARTIFACTS=<dir> node e2e/description.e2e.mjs
-import { mkdirSync, readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
-import path from 'node:path';
 
-import { artifactsDir, check, openApp, problemsOf, runWithDevhost } from './harness.mjs';
+import { check, checkAccessible, openApp, problemsOf, runWithDevhost, saveScreenshot } from './harness.mjs';
 
-const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const accessible = (page, where) => checkAccessible(page, where, { floating: true });
 
 const sidebar = (page) => page.getByRole('complementary', { name: 'Sidebar' });
 const mainArea = (page) => page.getByRole('main');
@@ -26,23 +23,7 @@ const insertDialog = (page) => page.getByRole('dialog', { name: 'Insert page lin
 const descriptionGroup = (scope) => scope.getByRole('group', { name: 'Description' });
 const editorArea = (scope) => descriptionGroup(scope).locator('.bn-editor');
 
-// The rich-text kit brings its own floating toolbars; they float outside the
-// landmarks, as popups do, so the landmark rule is left out.
-async function accessible(page, where) {
-  if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
-  const options = { rules: { region: { enabled: false } } };
-  const violations = await page.evaluate(async (options) => (await window.axe.run(document, options)).violations, options);
-  const problems = violations.map(
-    (v) => `${v.id} (${v.impact}): ${v.help} at ${v.nodes.map((n) => `${n.target.join(' ')}: ${n.failureSummary}`).join('; ')}`,
-  );
-  check(problems.length === 0, `axe found problems ${where}:\n  ${problems.join('\n  ')}`);
-}
-
-async function screenshot(page, shot) {
-  const file = path.join(artifactsDir(), `description-${shot}.png`);
-  mkdirSync(path.dirname(file), { recursive: true });
-  await page.screenshot({ path: file });
-}
+const screenshot = (page, shot) => saveScreenshot(page, `description-${shot}`);
 
 const storedTask = (page, title) =>
   page.evaluate((title) => [...window.__wrenfieldBench.context().state.tasks.values()].find((t) => t.title === title), title);

@@ -1,7 +1,8 @@
-// Shared set-up of the end-to-end scripts: a devhost on a fresh data folder
-// and Debian's Chromium driven by playwright-core.
+// Shared set-up of the end-to-end scripts: a devhost on a fresh data folder,
+// Debian's Chromium driven by playwright-core, and axe-core's checks.
 import { spawn } from 'node:child_process';
-import { accessSync, constants, mkdtempSync, rmSync } from 'node:fs';
+import { accessSync, constants, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { createInterface } from 'node:readline';
@@ -15,6 +16,32 @@ const kStartLine = /^http:\/\/127\.0\.0\.1:\d+\/\?key=[0-9a-f]+$/;
 
 export class E2eFailure extends Error {}
 
+let axeSource = null;
+
+// axe-core's findings on the page as it stands, one line each. `context`
+// narrows the run to the elements a selector names; `floating` leaves out
+// the landmark rule, for popups that stand outside the landmarks as the
+// rich-text editor's toolbars do. The script is evaluated in the page
+// rather than added as a script element, which the app's content-security
+// policy would refuse.
+export async function accessibilityProblems(page, { context = null, floating = false } = {}) {
+  axeSource ??= readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+  if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
+  const options = floating ? { rules: { region: { enabled: false } } } : {};
+  const violations = await page.evaluate(
+    async ({ context, options }) => (await window.axe.run(context ?? document, options)).violations,
+    { context, options },
+  );
+  const where = (nodes) => nodes.map((n) => `${n.target.join(' ')}: ${n.failureSummary}`).join('; ');
+  return violations.map((v) => `${v.id} (${v.impact}): ${v.help} at ${where(v.nodes)}`);
+}
+
+// Fails with axe-core's findings, saying where the page stood.
+export async function checkAccessible(page, where, options = {}) {
+  const problems = await accessibilityProblems(page, options);
+  check(problems.length === 0, `axe found problems ${where}:\n  ${problems.join('\n  ')}`);
+}
+
 export function check(condition, message) {
   if (!condition) throw new E2eFailure(message);
 }
@@ -25,6 +52,13 @@ export function artifactsDir() {
 
 // Starts wrenfield-devhost and resolves with {url, origin, stop} once it has
 // printed its address line.
+// Saves a screenshot of the page as <name>.png in the artifacts folder.
+export async function saveScreenshot(page, name) {
+  const file = path.join(artifactsDir(), `${name}.png`);
+  mkdirSync(path.dirname(file), { recursive: true });
+  await page.screenshot({ path: file });
+}
+
 export async function startDevhost() {
   const binary = process.env.WRENFIELD_DEVHOST ?? path.resolve(uiRoot, '../build/native/wrenfield-devhost');
   try {

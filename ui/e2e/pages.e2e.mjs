@@ -7,13 +7,8 @@
 // each dialog; screenshots are saved.
 //
 //   WRENFIELD_DEVHOST=<path> WRENFIELD_ARTIFACTS=<dir> node e2e/pages.e2e.mjs
-import { mkdirSync, readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
-import path from 'node:path';
 
-import { artifactsDir, check, openApp, problemsOf, runWithDevhost } from './harness.mjs';
-
-const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+import { artifactsDir, check, checkAccessible, openApp, problemsOf, runWithDevhost, saveScreenshot } from './harness.mjs';
 
 const sidebar = (page) => page.getByRole('complementary', { name: 'Sidebar' });
 const pagesTree = (page) => sidebar(page).getByRole('list', { name: 'Pages' });
@@ -21,21 +16,7 @@ const pageRow = (page, title) => pagesTree(page).getByRole('button', { name: tit
 const mainArea = (page) => page.getByRole('main');
 const toast = (page) => page.getByRole('status');
 
-// `floating`: a menu is open; it floats over the window outside every
-// landmark, as popups do, so the landmark rule is left out then.
-async function accessibilityProblems(page, where, { floating = false } = {}) {
-  if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
-  const options = floating ? { rules: { region: { enabled: false } } } : {};
-  const violations = await page.evaluate(async (options) => (await window.axe.run(document, options)).violations, options);
-  const problems = violations.map((v) => `${v.id} (${v.impact}): ${v.help} at ${v.nodes.map((n) => n.target.join(' ')).join('; ')}`);
-  check(problems.length === 0, `axe found problems ${where}:\n  ${problems.join('\n  ')}`);
-}
-
-async function screenshot(page, name) {
-  const file = path.join(artifactsDir(), `pages-${name}.png`);
-  mkdirSync(path.dirname(file), { recursive: true });
-  await page.screenshot({ path: file });
-}
+const screenshot = (page, shot) => saveScreenshot(page, `pages-${shot}`);
 
 // The store's pages by title (the first one of each title).
 const pageIdOf = (page, title) =>
@@ -78,7 +59,7 @@ await runWithDevhost('pages.e2e', async ({ devhost, browser }) => {
   await sidebar(page).getByRole('button', { name: 'Collapse Plans' }).click();
   await pageRow(page, 'Week 1').waitFor({ state: 'detached' });
   await sidebar(page).getByRole('button', { name: 'Expand Plans' }).click();
-  await accessibilityProblems(page, 'with the Pages tree');
+  await checkAccessible(page, 'with the Pages tree');
 
   // The menu of a root, by keyboard: it opens on the first item and Escape gives focus back.
   await sidebar(page).getByRole('button', { name: 'Actions for Plans', exact: true }).click();
@@ -89,7 +70,7 @@ await runWithDevhost('pages.e2e', async ({ devhost, browser }) => {
       JSON.stringify(['New sub-page', 'Rename', 'Change icon', 'Copy link', 'Link to project…', 'Move to project…', 'Delete']),
     `the menu of Plans reads ${JSON.stringify(items)}`,
   );
-  await accessibilityProblems(page, 'with the page menu open', { floating: true });
+  await checkAccessible(page, 'with the page menu open', { floating: true });
   await screenshot(page, 'menu');
   const opened = await page.evaluate(() => document.activeElement?.textContent);
   check(opened === 'New sub-page', `the page menu opened with the focus on ${JSON.stringify(opened)}, not its first item`);
@@ -108,7 +89,7 @@ await runWithDevhost('pages.e2e', async ({ devhost, browser }) => {
   await chooseFromMenu(page, 'Plans', 'Link to project…');
   await linkDialog.getByText('Show "Plans" in these projects too. It stays one page: edits show everywhere.').waitFor();
   await linkDialog.getByRole('checkbox', { name: 'Home' }).check();
-  await accessibilityProblems(page, 'in "Link to project"');
+  await checkAccessible(page, 'in "Link to project"');
   await screenshot(page, 'link-dialog');
   await linkDialog.getByRole('button', { name: 'Save' }).click();
   await linkDialog.waitFor({ state: 'detached' });
@@ -138,7 +119,7 @@ await runWithDevhost('pages.e2e', async ({ devhost, browser }) => {
   await sidebar(page).getByRole('button', { name: /^Inbox/ }).click();
   const webLink = mainArea(page).getByRole('link', { name: 'https://example.com/guide' });
   check((await webLink.getAttribute('href')) === 'https://example.com/guide', 'the web link has the wrong target');
-  await accessibilityProblems(page, 'in the Inbox with links in titles');
+  await checkAccessible(page, 'in the Inbox with links in titles');
   await screenshot(page, 'task-links');
   await mainArea(page).getByRole('link', { name: `wrenfield://page/${plansId}` }).click();
   await mainArea(page).getByRole('heading', { name: 'Plans' }).waitFor();
@@ -148,7 +129,7 @@ await runWithDevhost('pages.e2e', async ({ devhost, browser }) => {
   const homeDialog = page.getByRole('dialog', { name: 'Move to project' });
   await homeDialog.getByText('Its 1 sub-page moves with it.').waitFor();
   await homeDialog.getByRole('combobox', { name: 'Home for "Plans"' }).selectOption({ label: 'Work' });
-  await accessibilityProblems(page, 'in "Move to project"');
+  await checkAccessible(page, 'in "Move to project"');
   await homeDialog.getByRole('button', { name: 'Move' }).click();
   await pageRow(page, 'Plans').waitFor({ state: 'detached' });
   const homes = await page.evaluate(() =>
@@ -162,7 +143,7 @@ await runWithDevhost('pages.e2e', async ({ devhost, browser }) => {
   await chooseFromMenu(page, 'Scratch', 'Delete');
   const confirm = page.getByRole('alertdialog');
   await confirm.getByText('Delete page "Scratch"?', { exact: true }).waitFor();
-  await accessibilityProblems(page, 'in the delete confirmation');
+  await checkAccessible(page, 'in the delete confirmation');
   await confirm.getByRole('button', { name: 'Delete page' }).click();
   await pageRow(page, 'Scratch').waitFor({ state: 'detached' });
   check((await pagesTree(page).count()) === 0, 'the Pages tree still shows rows with no pages left');

@@ -9,37 +9,18 @@
 // the open popup; screenshots are saved.
 //
 //   WRENFIELD_DEVHOST=<path> WRENFIELD_ARTIFACTS=<dir> node e2e/picker.e2e.mjs
-import { mkdirSync, readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
-import path from 'node:path';
 
-import { artifactsDir, check, openApp, problemsOf, runWithDevhost } from './harness.mjs';
-
-// Evaluated in the page rather than added as a script element, which the
-// app's content-security policy would refuse.
-const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+import { check, checkAccessible, openApp, problemsOf, runWithDevhost, saveScreenshot } from './harness.mjs';
 
 const kPopup = '[role="dialog"][aria-label="Choose due date"]';
+const accessible = (page, where) => checkAccessible(page, where, { context: kPopup });
 const kTitle = 'Water the plants';
 
 const sidebar = (page) => page.getByRole('complementary', { name: 'Sidebar' });
 const trigger = (page) => page.getByRole('main').getByRole('button', { name: 'Choose due date' });
 const popup = (page) => page.locator(kPopup);
 
-async function accessible(page, where) {
-  if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
-  const violations = await page.evaluate(async (selector) => (await window.axe.run(selector)).violations, kPopup);
-  const problems = violations.map(
-    (v) => `${v.id} (${v.impact}): ${v.help} at ${v.nodes.map((n) => `${n.target.join(' ')}: ${n.failureSummary}`).join('; ')}`,
-  );
-  check(problems.length === 0, `axe found problems ${where}:\n  ${problems.join('\n  ')}`);
-}
-
-async function screenshot(page, shot) {
-  const file = path.join(artifactsDir(), `picker-${shot}.png`);
-  mkdirSync(path.dirname(file), { recursive: true });
-  await page.screenshot({ path: file });
-}
+const screenshot = (page, shot) => saveScreenshot(page, `picker-${shot}`);
 
 const focused = (page) =>
   page.evaluate(() => {

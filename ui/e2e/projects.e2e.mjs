@@ -7,15 +7,8 @@
 // the menus and the views; screenshots are saved.
 //
 //   WRENFIELD_DEVHOST=<path> WRENFIELD_ARTIFACTS=<dir> node e2e/projects.e2e.mjs
-import { mkdirSync, readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
-import path from 'node:path';
 
-import { artifactsDir, check, openApp, problemsOf, runWithDevhost } from './harness.mjs';
-
-// Evaluated in the page rather than added as a script element, which the
-// app's content-security policy would refuse.
-const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+import { artifactsDir, check, checkAccessible, openApp, problemsOf, runWithDevhost, saveScreenshot } from './harness.mjs';
 
 const sidebar = (page) => page.getByRole('complementary', { name: 'Sidebar' });
 const mainArea = (page) => page.getByRole('main');
@@ -26,20 +19,7 @@ const treeRow = (page, name) =>
 const dialog = (page, name) => page.getByRole('dialog', { name });
 const menu = (page, name) => page.getByRole('menu', { name: `${name} actions` });
 
-async function accessible(page, where) {
-  if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
-  const violations = await page.evaluate(async () => (await window.axe.run(document)).violations);
-  const problems = violations.map(
-    (v) => `${v.id} (${v.impact}): ${v.help} at ${v.nodes.map((n) => `${n.target.join(' ')}: ${n.failureSummary}`).join('; ')}`,
-  );
-  check(problems.length === 0, `axe found problems ${where}:\n  ${problems.join('\n  ')}`);
-}
-
-async function screenshot(page, shot) {
-  const file = path.join(artifactsDir(), `projects-${shot}.png`);
-  mkdirSync(path.dirname(file), { recursive: true });
-  await page.screenshot({ path: file });
-}
+const screenshot = (page, shot) => saveScreenshot(page, `projects-${shot}`);
 
 // The project tree's names, top to bottom, with their depth.
 const treeNames = (page) =>
@@ -114,7 +94,7 @@ await runWithDevhost('projects.e2e', async ({ devhost, browser }) => {
   check((await add.getByText('4/120').count()) === 1, 'the name counter does not read 4/120');
   await add.getByRole('combobox', { name: 'Color' }).click();
   await add.getByRole('option', { name: 'Charcoal' }).waitFor();
-  await accessible(page, 'in the project dialog with its colour list open');
+  await checkAccessible(page, 'in the project dialog with its colour list open');
   await screenshot(page, 'add-dialog');
   await add.getByRole('option', { name: 'Berry Red' }).click();
   await add.getByRole('button', { name: 'Add', exact: true }).click();
@@ -140,7 +120,7 @@ await runWithDevhost('projects.e2e', async ({ devhost, browser }) => {
   await workActions.focus();
   await page.keyboard.press('Enter');
   await menu(page, 'Work').waitFor();
-  await accessible(page, 'with a project menu open');
+  await checkAccessible(page, 'with a project menu open');
   await screenshot(page, 'menu');
   await page.keyboard.press('ArrowUp');
   const last = await page.evaluate(() => document.activeElement.textContent);
@@ -176,7 +156,7 @@ await runWithDevhost('projects.e2e', async ({ devhost, browser }) => {
   await expectTree(page, ['Home', 'Yard'], 'after archiving Work');
   await sidebar(page).getByRole('button', { name: /^Archived/ }).click();
   await sidebar(page).getByRole('button', { name: 'Restore Work' }).waitFor();
-  await accessible(page, 'with the Archived group open');
+  await checkAccessible(page, 'with the Archived group open');
   await sidebar(page).getByRole('button', { name: 'Restore Work' }).click();
   await expectTree(page, ['Home', 'Yard', 'Work', '-Errands'], 'after restoring Work');
 
@@ -213,7 +193,7 @@ await runWithDevhost('projects.e2e', async ({ devhost, browser }) => {
   await mainArea(page).getByRole('heading', { name: 'Next' }).waitFor();
   await mainArea(page).getByRole('button', { name: 'Section actions for Next' }).click();
   await menu(page, 'Next').waitFor();
-  await accessible(page, 'with a section menu open');
+  await checkAccessible(page, 'with a section menu open');
   await menu(page, 'Next').getByRole('menuitem', { name: 'Rename' }).click();
   const rename = mainArea(page).getByLabel('Section name', { exact: true });
   await rename.fill('Later');
@@ -224,7 +204,7 @@ await runWithDevhost('projects.e2e', async ({ devhost, browser }) => {
   await menu(page, 'Later').getByRole('menuitem', { name: 'Delete section' }).click();
   const deleteSection = page.getByRole('alertdialog', { name: 'Delete section' });
   await deleteSection.getByText('Delete section "Later"? Its tasks stay in the project.').waitFor();
-  await accessible(page, 'with the delete-section question open');
+  await checkAccessible(page, 'with the delete-section question open');
   await deleteSection.getByRole('button', { name: 'Delete section' }).click();
   await mainArea(page).getByRole('heading', { name: 'Later' }).waitFor({ state: 'detached' });
 

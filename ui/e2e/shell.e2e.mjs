@@ -6,15 +6,10 @@
 // screenshot of each view is saved.
 //
 //   WRENFIELD_DEVHOST=<path> WRENFIELD_ARTIFACTS=<dir> node e2e/shell.e2e.mjs
-import { mkdirSync, readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
+import { mkdirSync } from 'node:fs';
 import path from 'node:path';
 
-import { artifactsDir, check, openApp, problemsOf, runWithDevhost } from './harness.mjs';
-
-// Evaluated in the page rather than added as a script element, which the
-// app's content-security policy would refuse.
-const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+import { accessibilityProblems, artifactsDir, check, openApp, problemsOf, runWithDevhost } from './harness.mjs';
 
 // The seeded store: Home (a favourite), Work > Errands, Old (archived), a
 // page without a project, tasks in the Inbox, today, tomorrow and in Work.
@@ -52,15 +47,6 @@ async function expectCurrent(page, name) {
     .locator('[aria-current="page"] :is(.sidebar-row__label, .page-row__label)')
     .allTextContents();
   check(current.length === 1 && current[0] === name, `the current sidebar row is ${JSON.stringify(current)}`);
-}
-
-// Axe's findings on the page as it stands, one line each.
-async function accessibilityProblems(page) {
-  if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
-  const violations = await page.evaluate(async () => (await window.axe.run(document)).violations);
-  return violations.map(
-    (v) => `${v.id} (${v.impact}): ${v.help} at ${v.nodes.map((n) => `${n.target.join(' ')}: ${n.failureSummary}`).join('; ')}`,
-  );
 }
 
 async function visit(page, rowName, title, shot) {

@@ -7,14 +7,10 @@
 // reload; a long Inbox keeps only the rows in view in the document.
 //
 //   WRENFIELD_DEVHOST=<path> WRENFIELD_ARTIFACTS=<dir> node e2e/views.e2e.mjs
-import { mkdirSync, readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
+import { mkdirSync } from 'node:fs';
 import path from 'node:path';
 
-import { artifactsDir, check, openApp, problemsOf, runWithDevhost } from './harness.mjs';
-
-// Evaluated in the page: the content-security policy refuses added scripts.
-const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+import { accessibilityProblems, artifactsDir, check, openApp, problemsOf, runWithDevhost } from './harness.mjs';
 
 // Tasks enough that a list drawn whole would hold far more rows than any
 // window shows.
@@ -58,13 +54,6 @@ const mainArea = (page) => page.getByRole('main');
 const sidebarRow = (page, name) => sidebar(page).getByRole('button', { name: new RegExp(`^${name}( \\d+)?$`) });
 const list = (page, name) => mainArea(page).getByRole('list', { name });
 const rowTitles = (page) => mainArea(page).locator('[data-task-row] .task-row__title').allTextContents();
-
-async function accessibilityProblems(page) {
-  if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
-  const violations = await page.evaluate(async () => (await window.axe.run(document)).violations);
-  const where = (nodes) => nodes.map((n) => `${n.target.join(' ')}: ${n.failureSummary}`).join('; ');
-  return violations.map((v) => `${v.id} (${v.impact}): ${v.help} at ${where(v.nodes)}`);
-}
 
 // Opens a view from the sidebar and waits for its list.
 async function open(page, rowName, listName) {
