@@ -19,8 +19,8 @@ int EntityRegisters::fieldIndex(std::string_view name) const {
 std::uint32_t EntityRegisters::intern(std::string_view id) {
   const std::uint32_t slot = ids_.intern(id);
   if (slot == marks_.size()) {
+    if ((slot & kSlotMask) == 0) blocks_.push_back(std::make_unique<Register[]>((kSlotMask + 1) * fields_.size()));
     marks_.push_back(0);
-    registers_.resize(registers_.size() + fields_.size());
   }
   return slot;
 }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -57,9 +58,19 @@ class EntityRegisters {
   // The slot of `id`, or StringIndex::kAbsent.
   std::uint32_t find(std::string_view id) const { return ids_.find(id); }
 
-  Register& at(std::uint32_t slot, int field) { return registers_[slot * fields_.size() + field]; }
-  const Register& at(std::uint32_t slot, int field) const { return registers_[slot * fields_.size() + field]; }
-  std::span<Register> allRegisters() { return registers_; }
+  Register& at(std::uint32_t slot, int field) {
+    return blocks_[slot >> kSlotBits][(slot & kSlotMask) * fields_.size() + field];
+  }
+  const Register& at(std::uint32_t slot, int field) const {
+    return blocks_[slot >> kSlotBits][(slot & kSlotMask) * fields_.size() + field];
+  }
+  // Calls `visit(register)` for every register of every slot.
+  template <typename Visit>
+  void forEachRegister(Visit&& visit) {
+    for (std::uint32_t slot = 0; slot < marks_.size(); ++slot) {
+      for (std::size_t field = 0; field < fields_.size(); ++field) visit(at(slot, static_cast<int>(field)));
+    }
+  }
 
   // Whether every field that makes the entity exist has a register.
   bool exists(std::uint32_t slot) const;
@@ -82,7 +93,10 @@ class EntityRegisters {
   std::vector<int> identifyingFields_;
   int deletedField_ = kNoField;
   StringIndex ids_;
-  std::vector<Register> registers_;  // slot × fieldCount() + field
+  // Registers in blocks of 2^kSlotBits slots, so that growing never moves
+  // (and copies) the registers already there.
+  static constexpr std::uint32_t kSlotBits = 12, kSlotMask = (1u << kSlotBits) - 1;
+  std::vector<std::unique_ptr<Register[]>> blocks_;  // per block: slot × fieldCount() + field
   std::vector<std::uint8_t> marks_;
   std::vector<std::uint32_t> dirty_;
 };

@@ -271,9 +271,9 @@ class Materializer::Impl final : public ChangeSink {
     TextArena live;
     live.reserve(liveBytes_);
     for (EntityRegisters& table : tables_) {
-      for (Register& value : table.allRegisters()) {
+      table.forEachRegister([&](Register& value) {
         if (!value.empty()) value.text = live.store(value.value()).data();
-      }
+      });
     }
     values_ = std::move(live);
     deadBytes_ = 0;
