@@ -1,14 +1,12 @@
 // One open task in a list: the check button (coloured by priority) that
 // completes it, the title (its links live) and the description's preview,
-// and a meta line with the due
-// chip and, outside the project's own view, the project tag; a delete
-// button at the end.
+// a meta line with the due chip and, outside the project's own view, the
+// project tag; a delete button at the end.
 // A click, or focus on the row itself, selects it; a double click opens the
-// task editor; ArrowDown and ArrowUp move
-// to the next and previous row. (Focus moved onto a neighbour's button when a
-// row goes away leaves the selection's index alone: it then names that
-// neighbour.) Only the selected row is in the tab order, so Tab goes
-// from the list to what follows it.
+// task editor; ArrowDown and ArrowUp move to the next and previous row.
+// (Focus moved onto a neighbour's button when a row goes away leaves the
+// selection's index alone: it then names that neighbour.) Only the selected
+// row is in the tab order, so Tab goes from the list to what follows it.
 //
 // Drawn again only when its record, its selection, "today" or the projects
 // change: rows of an unchanged task are the same record in every snapshot.
