@@ -4,7 +4,8 @@
 // field, or Ctrl+Enter in the description) writes only what differs from
 // the task as it is at that moment; it does nothing while the Due text does
 // not parse, an end time is pending or the description is over its limit,
-// and a refused title ("Title is required") stays in the dialog. "Delete"
+// and a refusal (a blank title, or the store's reason) stays in the dialog
+// with what was typed. "Delete"
 // deletes the task at once. Cancel, Close, Escape and a press on the
 // backdrop (unless the date picker or the page search is open) close
 // without saving. "Insert page link" puts a link to the page picked in the
