@@ -30,6 +30,9 @@ class ScriptedPlatform : public Platform {
   int64_t nowMs() override;
   std::string newUuid() override;
   int collate(std::u16string_view a, std::u16string_view b) override { return real_.collate(a, b); }
+  std::vector<std::size_t> collationRanks(std::span<const std::u16string_view> texts) override {
+    return real_.collationRanks(texts);
+  }
   int localOffsetMinutes(int64_t ms) override { return real_.localOffsetMinutes(ms); }
 
  private:

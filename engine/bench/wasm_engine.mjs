@@ -1,5 +1,5 @@
 // engine.wasm for the node benchmark scripts, started as
-// ui/core/engineLoader.ts starts it in the page: the four imports the engine
+// ui/core/engineLoader.ts starts it in the page: the five imports the engine
 // takes from its embedder, ENOSYS for any WASI import, `_initialize` once.
 const kNotImplemented = 52;
 
@@ -23,6 +23,18 @@ export async function loadEngine(bytes) {
       now_ms: () => Date.now(),
       random_fill: (pointer, length) => crypto.getRandomValues(new Uint8Array(memory.buffer, pointer >>> 0, length)),
       collate: (a, aLength, b, bLength) => Math.sign(collator.compare(units(a, aLength), units(b, bLength))),
+      collation_ranks: (textsPointer, endsPointer, count, ranksPointer) => {
+        const ends = new Uint32Array(memory.buffer, endsPointer >>> 0, count);
+        const all = units(textsPointer, count > 0 ? ends[count - 1] : 0);
+        const texts = Array.from(ends, (end, i) => all.slice(i === 0 ? 0 : ends[i - 1], end));
+        const order = texts.map((_, i) => i).sort((a, b) => collator.compare(texts[a], texts[b]));
+        const ranks = new Uint32Array(memory.buffer, ranksPointer >>> 0, count);
+        let rank = 0;
+        order.forEach((index, at) => {
+          if (at > 0 && collator.compare(texts[order[at - 1]], texts[index]) !== 0) rank += 1;
+          ranks[index] = rank;
+        });
+      },
       local_offset_minutes: (ms) => -new Date(ms).getTimezoneOffset() | 0,
     },
   });

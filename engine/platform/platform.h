@@ -6,9 +6,12 @@
 // every result is reproducible from its inputs.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wrenfield {
 
@@ -32,6 +35,11 @@ class Platform {
   virtual std::string newUuid() = 0;
   // Locale-aware order of two texts: negative, zero or positive.
   virtual int collate(std::u16string_view a, std::u16string_view b) = 0;
+  // The texts' places in that order, as ranks: ranks[i] < ranks[j] exactly
+  // when texts[i] collates before texts[j], and texts that collate alike
+  // share a rank. The default sorts with collate(); an embedder whose
+  // collate() is a call out of the engine answers the whole batch in one.
+  virtual std::vector<std::size_t> collationRanks(std::span<const std::u16string_view> texts);
   // Minutes to add to UTC to get local time at the instant `ms`
   // (positive east of Greenwich, as in "+01:00").
   virtual int localOffsetMinutes(int64_t ms) = 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/json/utf.h"
 #include "engine/schedule/record_text.h"
@@ -102,31 +103,28 @@ int compareKeysForDay(const SortKey& a, const SortKey& b, Platform& platform) {
 }
 
 // The collation order of the titles that tie on date and time, as ranks:
-// each distinct title is converted and collated once, in one sort, instead
-// of at every comparison (in the web view each collation is a call out to
-// the page).
+// each distinct title is converted once and the platform ranks them all in
+// one batch, instead of collating at every comparison (in the web view each
+// collation is a call out to the page).
 std::unordered_map<std::string_view, size_t> titleRanks(const std::vector<SortKey>& keys, Platform& platform) {
-  std::unordered_map<std::string_view, std::u16string> tied;
+  std::unordered_set<std::string_view> seen;
+  std::vector<std::string_view> titles;
+  std::vector<std::u16string> utf16;
   for (size_t i = 1; i < keys.size(); ++i) {
     if (compareDateTime(keys[i - 1], keys[i]) != 0) continue;
     for (const SortKey* key : {&keys[i - 1], &keys[i]}) {
-      if (auto [at, added] = tied.try_emplace(key->second); added) at->second = json::toUtf16(key->second);
+      if (seen.insert(key->second).second) {
+        titles.push_back(key->second);
+        utf16.push_back(json::toUtf16(key->second));
+      }
     }
   }
-  std::vector<std::pair<std::string_view, const std::u16string*>> titles;
-  titles.reserve(tied.size());
-  for (const auto& [title, utf16] : tied) titles.emplace_back(title, &utf16);
-  std::sort(titles.begin(), titles.end(), [&](const auto& a, const auto& b) {
-    if (int c = platform.collate(*a.second, *b.second)) return c < 0;
-    return compareUtf16(a.first, b.first) < 0;  // a fixed order for the sort; ties share a rank below
-  });
-  std::unordered_map<std::string_view, size_t> ranks;
-  size_t rank = 0;
-  for (size_t i = 0; i < titles.size(); ++i) {
-    if (i > 0 && platform.collate(*titles[i - 1].second, *titles[i].second) != 0) ++rank;
-    ranks.emplace(titles[i].first, rank);
-  }
-  return ranks;
+  const std::vector<std::u16string_view> views(utf16.begin(), utf16.end());
+  const std::vector<size_t> ranks = platform.collationRanks(views);
+  std::unordered_map<std::string_view, size_t> rankOf;
+  rankOf.reserve(titles.size());
+  for (size_t i = 0; i < titles.size(); ++i) rankOf.emplace(titles[i], ranks[i]);
+  return rankOf;
 }
 
 }  // namespace

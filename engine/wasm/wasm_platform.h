@@ -15,6 +15,7 @@ class WasmPlatform : public Platform {
   int64_t nowMs() override;
   std::string newUuid() override;
   int collate(std::u16string_view a, std::u16string_view b) override;
+  std::vector<std::size_t> collationRanks(std::span<const std::u16string_view> texts) override;
   int localOffsetMinutes(int64_t ms) override;
 };
 

@@ -64,6 +64,26 @@ describe('Engine.read', () => {
   });
 });
 
+describe('collation through the page', () => {
+  it("orders a day's tasks by the page's collator, all titles ranked in one batch", () => {
+    engine.storeOpen('node-collation');
+    const titles = ['pear', 'Apple', 'éclair', 'apple', 'eclair', 'Zucchini', 'banana'];
+    titles.forEach((title) =>
+      engine.storeOperation('addTask', {
+        title,
+        projectId: null,
+        priority: 4,
+        due: { date: '2025-03-12', time: null, recurrence: null },
+        sectionId: null,
+      }),
+    );
+    const state = engine.storeState();
+    const groups = engine.call<{ allDay: string[] }>('todayGroups', { today: '2025-03-12', filter: null });
+    const shown = groups.allDay.map((id) => state.tasks[id]!.title);
+    expect(shown).toEqual([...titles].sort(new Intl.Collator().compare));
+  });
+});
+
 describe('loadEngine', () => {
   it('rejects bytes that are not a wasm module', async () => {
     await expect(loadEngine(new Uint8Array([0, 1, 2, 3]))).rejects.toThrow(WebAssembly.CompileError);

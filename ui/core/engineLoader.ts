@@ -56,6 +56,29 @@ function checkedExports(exports: WebAssembly.Exports): ReactorExports {
   return exports as unknown as ReactorExports;
 }
 
+// The engine's batch of texts (one after another, with where each ends) read
+// once, sorted by the collator, and each text's rank written back; texts
+// that collate alike share a rank.
+function writeCollationRanks(
+  memory: WebAssembly.Memory,
+  collator: Intl.Collator,
+  textsPointer: number,
+  endsPointer: number,
+  count: number,
+  ranksPointer: number,
+): void {
+  const ends = new Uint32Array(memory.buffer, endsPointer, count);
+  const all = new TextDecoder('utf-16le').decode(new Uint8Array(memory.buffer, textsPointer, (ends[count - 1] ?? 0) * 2));
+  const texts = Array.from(ends, (end, i) => all.slice(i === 0 ? 0 : ends[i - 1], end));
+  const order = texts.map((_, i) => i).sort((a, b) => collator.compare(texts[a]!, texts[b]!));
+  const ranks = new Uint32Array(memory.buffer, ranksPointer, count);
+  let rank = 0;
+  order.forEach((index, at) => {
+    if (at > 0 && collator.compare(texts[order[at - 1]!]!, texts[index]!) !== 0) rank += 1;
+    ranks[index] = rank;
+  });
+}
+
 function platformImports(memory: () => WebAssembly.Memory) {
   const collator = new Intl.Collator();
   const utf16 = new TextDecoder('utf-16le');
@@ -66,6 +89,8 @@ function platformImports(memory: () => WebAssembly.Memory) {
     random_fill: (pointer: number, length: number) => fillRandom(memory(), pointer >>> 0, length),
     collate: (a: number, aLength: number, b: number, bLength: number) =>
       Math.sign(collator.compare(text(a >>> 0, aLength), text(b >>> 0, bLength))),
+    collation_ranks: (texts: number, ends: number, count: number, ranks: number) =>
+      writeCollationRanks(memory(), collator, texts >>> 0, ends >>> 0, count, ranks >>> 0),
     local_offset_minutes: (ms: number) => -new Date(ms).getTimezoneOffset() | 0,
   };
 }
