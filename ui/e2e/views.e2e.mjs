@@ -97,6 +97,37 @@ await runWithDevhost('views.e2e', async ({ devhost, browser }) => {
   await mainArea(page).getByRole('button', { name: 'Mark Water plants as not completed' }).click();
   await mainArea(page).getByRole('button', { name: 'Complete Water plants' }).waitFor();
 
+  // The list's keys, with the focus on no field: j and k move the selection
+  // (held to the list), e edits the selected task, x completes it, q goes to
+  // the quick-add field, where letters are typed as they are.
+  const selectedTitle = async () =>
+    (await mainArea(page).locator('[aria-current="true"] .task-row__title').allTextContents()).join();
+  await page.evaluate(() => document.activeElement?.blur());
+  await page.keyboard.press('k');
+  check((await selectedTitle()) === 'Water plants', `k on the first row selected "${await selectedTitle()}"`);
+  await page.keyboard.press('j');
+  await page.keyboard.press('j');
+  await page.keyboard.press('j');
+  check((await selectedTitle()) === 'Pay rent', `j past the last row selected "${await selectedTitle()}"`);
+  await page.keyboard.press('k');
+  check((await selectedTitle()) === 'Book the dentist', `k selected "${await selectedTitle()}"`);
+  await page.keyboard.press('e');
+  const editor = page.getByRole('dialog', { name: 'Edit task' });
+  await editor.waitFor();
+  check((await editor.getByLabel('Title').inputValue()) === 'Book the dentist', 'e opened another task');
+  await page.keyboard.press('Escape');
+  await editor.waitFor({ state: 'detached' });
+  await page.evaluate(() => document.activeElement?.blur());
+  await page.keyboard.press('x');
+  await mainArea(page).getByRole('button', { name: 'Mark Book the dentist as not completed' }).waitFor();
+  await page.keyboard.press('q');
+  check(await field.evaluate((input) => input === document.activeElement), 'q did not go to the quick-add field');
+  await page.keyboard.press('q');
+  check((await field.inputValue()) === 'q', `q in the field typed "${await field.inputValue()}"`);
+  await field.press('Escape');
+  await mainArea(page).getByRole('button', { name: 'Mark Book the dentist as not completed' }).click();
+  await mainArea(page).getByRole('button', { name: 'Complete Book the dentist' }).waitFor();
+
   // Today: the overdue, all-day and time-blocked groups, with project tags.
   await open(page, 'Today', "Today's tasks");
   titles = await rowTitles(page);

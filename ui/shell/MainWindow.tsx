@@ -15,6 +15,7 @@ import { useTodoStore } from '../core/todoProvider';
 import { ComposerDraftProvider } from '../schedule/composer/composerDraft';
 import { OpenTaskEditor, TaskEditorProvider, useTaskEditor } from '../schedule/taskEditor/taskEditorContext';
 import { DiscardQuestion } from './DiscardQuestion';
+import { ListSelectionProvider, useListSelection } from './listSelection';
 import { LinkOpeningProvider, useOpenLink } from './linkOpening';
 import { PagePlaceholder } from './PagePlaceholder';
 import { useSaveGuard } from './saveGuardContext';
@@ -26,7 +27,7 @@ import type { StartupStatusProps } from './StartupStatus';
 import { TopBar } from './TopBar';
 import { useGuardedNavigation } from './useGuardedNavigation';
 import { useLinkInterception } from './useLinkInterception';
-import { useNavigationKeys } from './useNavigationKeys';
+import { useShortcuts } from './useShortcuts';
 import { useNavigationState } from './useNavigationState';
 import { ViewHeader } from './ViewHeader';
 import { useSidebarWidth } from './useSidebarWidth';
@@ -94,6 +95,28 @@ function LinkInterception() {
   return null;
 }
 
+// The window's keyboard shortcuts, acting on the history, the quick-add
+// field, the list's selection and the task editor.
+function WindowShortcuts() {
+  const { step, focusQuickAdd } = useShellNavigation();
+  const selection = useListSelection();
+  const editor = useTaskEditor();
+  const { complete } = useTodoStore();
+  useShortcuts({
+    back: () => step(-1),
+    forward: () => step(1),
+    focusQuickAdd,
+    selectedIndex: selection.index,
+    visible: selection.visible,
+    select: selection.select,
+    edit: editor.open,
+    complete: (taskId) => void complete(taskId),
+    editorOpen: editor.openTaskId !== null,
+    closeEditor: editor.close,
+  });
+  return null;
+}
+
 export function MainWindow({ views, status }: MainWindowProps) {
   const engine = useEngine();
   const { state } = useTodoStore();
@@ -106,31 +129,33 @@ export function MainWindow({ views, status }: MainWindowProps) {
   const shown = resolve(unguarded.view);
   const navigation = useGuardedNavigation(unguarded, shown, guard);
   const sidebar = useSidebarWidth();
-  useNavigationKeys(navigation.step);
 
   return (
     <NavigationProvider controls={navigation}>
       <TaskEditorProvider>
-        <WindowLinks>
-          <LinkInterception />
-          <DiscardQuestion />
-          <OpenTaskEditor />
-          <ProjectActionsProvider>
-            <ComposerDraftProvider>
-              <div className="main-window">
-                <Sidebar shown={shown} status={status}>
-                  <SidebarResizer sidebar={sidebar} />
-                </Sidebar>
-                <main className="main-area">
-                  <TopBar shown={shown} />
-                  <div className="main-area__content">
-                    <CurrentView key={navigation.visit} view={shown} views={views} />
-                  </div>
-                </main>
-              </div>
-            </ComposerDraftProvider>
-          </ProjectActionsProvider>
-        </WindowLinks>
+        <ListSelectionProvider visit={navigation.visit}>
+          <WindowLinks>
+            <LinkInterception />
+            <DiscardQuestion />
+            <OpenTaskEditor />
+            <WindowShortcuts />
+            <ProjectActionsProvider>
+              <ComposerDraftProvider>
+                <div className="main-window">
+                  <Sidebar shown={shown} status={status}>
+                    <SidebarResizer sidebar={sidebar} />
+                  </Sidebar>
+                  <main className="main-area">
+                    <TopBar shown={shown} />
+                    <div className="main-area__content">
+                      <CurrentView key={navigation.visit} view={shown} views={views} />
+                    </div>
+                  </main>
+                </div>
+              </ComposerDraftProvider>
+            </ProjectActionsProvider>
+          </WindowLinks>
+        </ListSelectionProvider>
       </TaskEditorProvider>
     </NavigationProvider>
   );

@@ -7,10 +7,11 @@
 // The selection is an index into the view's visible list (the rows that
 // keyboard selection moves over, as the engine lists them), held to its
 // last row; the list starts on its first row.
-import { useCallback, useMemo, useRef, useState, type ReactNode, type Ref } from 'react';
+import { useCallback, useMemo, useRef, type ReactNode, type Ref } from 'react';
 
 import { useEngine } from '../../core/engineContext';
 import { useTodoStore } from '../../core/todoProvider';
+import { useListSelection, useShownRows } from '../../shell/listSelection';
 import { useTaskEditor } from '../taskEditor/taskEditorContext';
 import { selectedRow } from '../taskViews';
 import { CompletedRow } from './CompletedRow';
@@ -55,7 +56,8 @@ export function TaskList(props: TaskListProps) {
   const engine = useEngine();
   const { state, today, complete, uncomplete, remove } = useTodoStore();
   const { open: edit } = useTaskEditor();
-  const [selection, setSelection] = useState(0);
+  const { index: selection, select: setSelection } = useListSelection();
+  useShownRows(visible);
   const selectedIndex = selectedRow(engine, selection, visible.length);
   const selectedId = selectedIndex === null ? null : visible[selectedIndex];
 

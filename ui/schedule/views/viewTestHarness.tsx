@@ -15,6 +15,7 @@ import { startDevhost, type TestDevhost } from '../../core/testing/devhost';
 import type { TodoStoreContext } from '../../core/todoDriver';
 import { TodoProvider, useTodoStore } from '../../core/todoProvider';
 import { LinkOpeningProvider } from '../../shell/linkOpening';
+import { ListSelectionProvider } from '../../shell/listSelection';
 import { SaveGuard } from '../../shell/saveGuard';
 import { SaveGuardProvider } from '../../shell/saveGuardContext';
 import { NavigationProvider } from '../../shell/shellNavigation';
@@ -134,9 +135,11 @@ export function setUpViews(): ViewHarness {
                   <LinkOpeningProvider context={{ engine, openPage() {}, notify() {} }}>
                     <TaskEditorProvider>
                       <ComposerDraftProvider>
-                        <Probe />
-                        {view}
-                        <OpenTaskEditor />
+                        <ListSelectionProvider visit={0}>
+                          <Probe />
+                          {view}
+                          <OpenTaskEditor />
+                        </ListSelectionProvider>
                       </ComposerDraftProvider>
                     </TaskEditorProvider>
                   </LinkOpeningProvider>
