@@ -61,6 +61,13 @@ Result<std::vector<std::string_view>> stringListArgument(const json::Json& args,
   return fail(quotedName(name) + " must be an array of strings");
 }
 
+Result<const json::Json*> objectArgument(const json::Json& args, std::string_view name, bool nullable) {
+  Result<const json::Json*> value = argument(args, name);
+  if (!value.ok()) return value.error();
+  if ((*value)->isObject() || (nullable && (*value)->isNull())) return value;
+  return fail(quotedName(name) + (nullable ? " must be null or an object" : " must be an object"));
+}
+
 Result<bool> boolArgument(const json::Json& args, std::string_view name) {
   Result<const json::Json*> value = argument(args, name);
   if (!value.ok()) return value.error();

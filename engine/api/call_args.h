@@ -36,6 +36,8 @@ Result<std::optional<std::string_view>> nullableStringArgument(const json::Json&
 Result<std::vector<std::string_view>> stringListArgument(const json::Json& args, std::string_view name);
 // Fails when missing or not true or false.
 Result<bool> boolArgument(const json::Json& args, std::string_view name);
+// Fails when missing or not an object (or null, when `nullable`).
+Result<const json::Json*> objectArgument(const json::Json& args, std::string_view name, bool nullable = false);
 
 // A number from `min` to `max` (either may be infinite: no bound); fails
 // when missing, not a number or out of range. Parsed JSON holds finite

@@ -246,13 +246,6 @@ Result<Json> callProjectMenu(Session& session, const Json& args) {
   return out;
 }
 
-Result<const Json*> objectArgument(const Json& args, std::string_view name, bool nullable) {
-  Result<const Json*> value = argument(args, name);
-  if (!value.ok()) return value.error();
-  if ((*value)->isObject() || (nullable && (*value)->isNull())) return value;
-  return fail(quotedName(name) + (nullable ? " must be null or an object" : " must be an object"));
-}
-
 Result<Json> callPlaceMenu(Session&, const Json& args) {
   Result<const Json*> pointerArg = objectArgument(args, "pointer", true);
   if (!pointerArg.ok()) return pointerArg.error();

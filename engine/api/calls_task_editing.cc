@@ -18,13 +18,6 @@ namespace {
 
 using json::Json;
 
-Result<const Json*> objectArgument(const Json& args, std::string_view name) {
-  Result<const Json*> value = argument(args, name);
-  if (!value.ok()) return value.error();
-  if (!(*value)->isObject()) return fail(quotedName(name) + " must be an object");
-  return *value;
-}
-
 // The form's members, read like a call's arguments. Its due is null or an
 // object, handed on as it came: the store's edit checks it, and an empty
 // end time (a cleared time field) must reach the comparison.
