@@ -15,13 +15,12 @@
 // WRENFIELD_BENCH_TASKS says otherwise).
 //
 //   WRENFIELD_DEVHOST=<path> node bench/coldstart.bench.mjs
-import { execFileSync, spawn, spawnSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { createInterface } from 'node:readline';
 
-import { check, launchChromium } from '../e2e/harness.mjs';
+import { check, launchChromium, startDevhost } from '../e2e/harness.mjs';
 
 const kDevhost = process.env.WRENFIELD_DEVHOST ?? path.resolve(import.meta.dirname, '../../build/native/wrenfield-devhost');
 const kSeedDb = process.env.WRENFIELD_SEED_DB ?? path.join(path.dirname(kDevhost), 'wrenfield-seed-db');
@@ -42,18 +41,6 @@ function sqliteDumpMs(database) {
     const run = spawnSync('sqlite3', ['-json', database, 'SELECT * FROM changes'], { stdio: ['ignore', 'ignore', 'inherit'] });
     check(run.status === 0, `sqlite3 failed (${run.error?.message ?? `status ${run.status}`}); is the sqlite3 package installed?`);
   });
-}
-
-// The devhost on the seeded folder; resolves with its entry URL and a stop.
-async function startDevhostOn(dataDir) {
-  const child = spawn(kDevhost, ['--port', '0', '--data-dir', dataDir], { stdio: ['ignore', 'pipe', 'inherit'] });
-  const stop = () => child.exitCode === null && child.signalCode === null && child.kill('SIGTERM');
-  process.once('exit', stop);
-  const url = await new Promise((resolve, reject) => {
-    createInterface({ input: child.stdout }).once('line', (line) => resolve(line.trim()));
-    child.once('exit', (code) => reject(new Error(`the devhost ended before printing its address (code ${code})`)));
-  });
-  return { url, stop };
 }
 
 async function coldStart(page) {
@@ -155,7 +142,7 @@ try {
   sqliteDumpMs(database); // both sides read the file from the page cache
   const floor = sqliteDumpMs(database);
 
-  devhost = await startDevhostOn(dataDir);
+  devhost = await startDevhost({ dataDir });
   browser = await launchChromium();
   const page = await browser.newPage();
   await page.goto(`${devhost.url}&bench`);

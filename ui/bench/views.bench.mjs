@@ -18,13 +18,12 @@
 // WRENFIELD_BENCH_TASKS says otherwise).
 //
 //   WRENFIELD_DEVHOST=<path> node bench/views.bench.mjs
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { createInterface } from 'node:readline';
 
-import { check, launchChromium } from '../e2e/harness.mjs';
+import { check, launchChromium, startDevhost } from '../e2e/harness.mjs';
 
 const kDevhost = process.env.WRENFIELD_DEVHOST ?? path.resolve(import.meta.dirname, '../../build/native/wrenfield-devhost');
 const kSeedDb = process.env.WRENFIELD_SEED_DB ?? path.join(path.dirname(kDevhost), 'wrenfield-seed-db');
@@ -38,17 +37,6 @@ const kKeystrokes = 30;
 const kEditorOpenings = 7;
 // 80 characters, with a date, a time, a rule, a priority and a tag to read.
 const kComposerLine = 'Call the plumber about the leaking kitchen tap tomorrow 3pm every week p2 #Home';
-
-async function startDevhostOn(dataDir) {
-  const child = spawn(kDevhost, ['--port', '0', '--data-dir', dataDir], { stdio: ['ignore', 'pipe', 'inherit'] });
-  const stop = () => child.exitCode === null && child.signalCode === null && child.kill('SIGTERM');
-  process.once('exit', stop);
-  const url = await new Promise((resolve, reject) => {
-    createInterface({ input: child.stdout }).once('line', (line) => resolve(line.trim()));
-    child.once('exit', (code) => reject(new Error(`the devhost ended before printing its address (code ${code})`)));
-  });
-  return { url, stop };
-}
 
 // Clicks the sidebar row named `rowName` (coming from `fromName` each time)
 // and times the click to the frame painted after it; the engine's selector
@@ -226,7 +214,7 @@ let devhost;
 let browser;
 try {
   execFileSync(kSeedDb, ['--out', dataDir, '--tasks', String(kTasks)]);
-  devhost = await startDevhostOn(dataDir);
+  devhost = await startDevhost({ dataDir });
   browser = await launchChromium();
   const page = await browser.newPage();
   await page.setViewportSize({ width: 1280, height: 900 });

@@ -50,8 +50,6 @@ export function artifactsDir() {
   return process.env.WRENFIELD_ARTIFACTS ?? path.resolve(uiRoot, '../build/artifacts');
 }
 
-// Starts wrenfield-devhost and resolves with {url, origin, stop} once it has
-// printed its address line.
 // Saves a screenshot of the page as <name>.png in the artifacts folder.
 export async function saveScreenshot(page, name) {
   const file = path.join(artifactsDir(), `${name}.png`);
@@ -59,18 +57,21 @@ export async function saveScreenshot(page, name) {
   await page.screenshot({ path: file });
 }
 
-export async function startDevhost() {
+// Starts wrenfield-devhost and resolves with {url, origin, stop} once it has
+// printed its address line. Without `dataDir` it runs on a fresh folder,
+// which stop() removes; a folder given (a seeded database) is the caller's.
+export async function startDevhost({ dataDir = null } = {}) {
   const binary = process.env.WRENFIELD_DEVHOST ?? path.resolve(uiRoot, '../build/native/wrenfield-devhost');
   try {
     accessSync(binary, constants.X_OK);
   } catch {
     throw new E2eFailure(`no devhost at ${binary} (set WRENFIELD_DEVHOST or build build/native/wrenfield-devhost)`);
   }
-  const dataDir = mkdtempSync(path.join(tmpdir(), 'wrenfield-e2e-'));
-  const child = spawn(binary, ['--port', '0', '--data-dir', dataDir], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const folder = dataDir ?? mkdtempSync(path.join(tmpdir(), 'wrenfield-e2e-'));
+  const child = spawn(binary, ['--port', '0', '--data-dir', folder], { stdio: ['ignore', 'pipe', 'inherit'] });
   const stop = () => {
     if (child.exitCode === null && child.signalCode === null) child.kill('SIGTERM');
-    rmSync(dataDir, { recursive: true, force: true });
+    if (dataDir === null) rmSync(folder, { recursive: true, force: true });
   };
   process.once('exit', stop);
   try {
