@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/json_parse.h"
+#include "engine/schedule/due_fixture.h"
 #include "engine/schedule/due_label.h"
 
 namespace wrenfield::schedule {
@@ -12,15 +13,7 @@ constexpr CivilDate kWednesday{2025, 3, 12};
 
 json::Json rule(std::string_view text) { return json::parseJson(text).value(); }
 
-Due dueOn(std::string date, std::optional<std::string> time = std::nullopt,
-          std::optional<std::string> endTime = std::nullopt, std::optional<json::Json> recurrence = std::nullopt) {
-  Due due;
-  due.date = std::move(date);
-  due.time = std::move(time);
-  due.endTime = std::move(endTime);
-  due.recurrence = std::move(recurrence);
-  return due;
-}
+using testing::dueOn;
 
 const json::Json kWeekdays = rule(R"({"unit":"weekday","interval":1,"weekdays":[1,2,3,4,5],"fromCompletion":false})");
 

@@ -7,23 +7,16 @@
 #include <utility>
 #include <vector>
 
+#include "engine/schedule/due_fixture.h"
+
 namespace wrenfield::shell {
 namespace {
 
 using schedule::Due;
+using schedule::testing::dueOn;
 using json::Json;
 
 const schedule::CivilDate kToday{2025, 3, 12};  // a Wednesday
-
-Due dueOn(std::string date, std::optional<std::string> time = std::nullopt,
-          std::optional<std::string> endTime = std::nullopt, std::optional<Json> rule = std::nullopt) {
-  Due due;
-  due.date = std::move(date);
-  due.time = std::move(time);
-  due.endTime = std::move(endTime);
-  due.recurrence = std::move(rule);
-  return due;
-}
 
 const Json kRule = schedule::makeRecurrence({.unit = "week", .interval = 1, .weekdays = std::vector<int>{1},
                                              .dayOfMonth = std::nullopt, .fromCompletion = true});
