@@ -22,8 +22,8 @@ struct Predicate {
 
 constexpr Predicate kPredicates[] = {
     {"isProjectDeleted", data::isProjectDeleted}, {"isProjectArchived", data::isProjectArchived},
-    {"isPageDeleted", data::isPageDeleted},       {"isTaskActive", data::isTaskActive},
-    {"doesPageLinkCount", data::doesPageLinkCount},
+    {"isProjectHidden", data::isProjectHidden},   {"isPageDeleted", data::isPageDeleted},
+    {"isTaskActive", data::isTaskActive},         {"doesPageLinkCount", data::doesPageLinkCount},
 };
 
 template <std::size_t I>

@@ -62,11 +62,6 @@ bool anyUpChain(const State& state, std::string_view projectId, std::string_view
   return found;
 }
 
-// Deleted or archived, by chain.
-bool isProjectHidden(const State& state, std::string_view projectId) {
-  return isProjectDeleted(state, projectId) || isProjectArchived(state, projectId);
-}
-
 }  // namespace
 
 bool isProjectDeleted(const State& state, std::string_view projectId) {
@@ -75,6 +70,10 @@ bool isProjectDeleted(const State& state, std::string_view projectId) {
 
 bool isProjectArchived(const State& state, std::string_view projectId) {
   return anyUpChain(state, projectId, "archived");
+}
+
+bool isProjectHidden(const State& state, std::string_view projectId) {
+  return isProjectDeleted(state, projectId) || isProjectArchived(state, projectId);
 }
 
 std::optional<std::string_view> effectiveProjectParent(const State& state, std::string_view projectId) {

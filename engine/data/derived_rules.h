@@ -23,6 +23,8 @@ namespace wrenfield::data {
 bool isProjectDeleted(const State& state, std::string_view projectId);
 // The project, or any project up its `parentId` chain, is archived.
 bool isProjectArchived(const State& state, std::string_view projectId);
+// Deleted or archived, by chain: the project is in no active tree.
+bool isProjectHidden(const State& state, std::string_view projectId);
 
 // The project's `parentId` when that project exists and the chain from it
 // does not come back to this project; nothing (top level) otherwise.

@@ -105,6 +105,7 @@ TEST(DerivedRulesTest, ProjectsInheritDeletionAndArchivingUpTheirChain) {
     SCOPED_TRACE(c.id);
     EXPECT_EQ(isProjectDeleted(b.state(), c.id), c.deleted);
     EXPECT_EQ(isProjectArchived(b.state(), c.id), c.archived);
+    EXPECT_EQ(isProjectHidden(b.state(), c.id), c.deleted || c.archived);
     EXPECT_EQ(show(effectiveProjectParent(b.state(), c.id)), c.parent);
   }
 }

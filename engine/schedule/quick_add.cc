@@ -8,7 +8,7 @@ std::vector<ProjectName> taggableProjects(const data::State& state) {
   std::vector<ProjectName> projects;
   state.projects().forEach([&](std::string_view id, const json::Json& project) {
     const std::string* name = project.getString("name");
-    if (name && !data::isProjectDeleted(state, id) && !data::isProjectArchived(state, id)) {
+    if (name && !data::isProjectHidden(state, id)) {
       projects.push_back({id, *name});
     }
   });

@@ -247,6 +247,11 @@ export class Engine {
     return this.call<boolean>('isProjectArchived', { id });
   }
 
+  // Deleted or archived, by chain: in no active tree.
+  isProjectHidden(id: string): boolean {
+    return this.call<boolean>('isProjectHidden', { id });
+  }
+
   private allocate(size: number): number {
     const pointer = this.exports.wf_alloc(size) >>> 0;
     if (pointer === 0) throw new Error('engine.wasm is out of memory');

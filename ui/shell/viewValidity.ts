@@ -8,7 +8,7 @@ import { isPageLive } from '../notes/pageTree';
 import { kInboxView, type ViewRef } from './viewRef';
 
 export function isProjectShown(engine: Engine, projects: ReadonlyMap<string, Project>, id: string): boolean {
-  return projects.has(id) && !engine.isProjectDeleted(id) && !engine.isProjectArchived(id);
+  return projects.has(id) && !engine.isProjectHidden(id);
 }
 
 export function isViewLive(engine: Engine, projects: ReadonlyMap<string, Project>, view: ViewRef): boolean {

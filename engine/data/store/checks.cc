@@ -30,7 +30,7 @@ Result<RecordRef> requireProject(const data::State& state, std::string_view proj
 
 Result<RecordRef> requireActiveProject(const data::State& state, std::string_view projectId) {
   RecordRef project = state.projects().find(projectId);
-  if (!project || data::isProjectDeleted(state, projectId) || data::isProjectArchived(state, projectId)) {
+  if (!project || data::isProjectHidden(state, projectId)) {
     return unknown("project", projectId);
   }
   return project;
